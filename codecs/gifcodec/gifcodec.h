@@ -1,0 +1,16 @@
+// gifcodec.dll: GIF files. Pixels are one byte each and bottom-up, both ways, whatever the bit count says.
+#pragma once
+
+#include "codecs/codec.h"
+
+constexpr int gifWritten = 1;
+
+extern "C" {
+
+// When the file has a transparent colour, biXPelsPerMeter is not 0 and biYPelsPerMeter is its index.
+uint8_t* WINAPI gifinfo(const char* path, HGLOBAL header, ProgressBegin, ProgressStep, ProgressEnd);
+
+// Returns gifWritten or a negative failure code. With `noTransparency` 1 the index is not written.
+int WINAPI gifout(const char* path, HGLOBAL header, const uint8_t* bits, BYTE transparentIndex, BYTE noTransparency,
+                  ProgressBegin, ProgressStep, ProgressEnd);
+}

@@ -1,0 +1,52 @@
+// Memory from the page allocator, for everything whose size grows with a picture. Allocation can fail, and says so.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+class PageBuffer {
+public:
+    PageBuffer() = default;
+    PageBuffer(PageBuffer&& other) noexcept { Swap(other); }
+    PageBuffer& operator=(PageBuffer other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    ~PageBuffer();
+
+    // Zero-filled. Empty when memory is short or the size is not in 1 to maxBufferBytes.
+    static PageBuffer Allocate(int64_t size);
+    static PageBuffer CopyOf(std::span<const uint8_t> bytes);
+    // Takes over pages that came across a library's boundary; null gives an empty buffer.
+    static PageBuffer Adopt(void* pages, size_t size);
+
+    // Gives the pages up, to hand them across a library's boundary.
+    [[nodiscard]] uint8_t* Detach();
+
+    explicit operator bool() const { return pages != nullptr; }
+    uint8_t* data() { return pages; }
+    const uint8_t* data() const { return pages; }
+    size_t size() const { return length; }
+    std::span<uint8_t> Bytes() { return {pages, length}; }
+    std::span<const uint8_t> Bytes() const { return {pages, length}; }
+
+    // The buffer as an array, for large work tables.
+    template <typename T>
+    std::span<T> As() {
+        return {reinterpret_cast<T*>(pages), length / sizeof(T)};
+    }
+
+private:
+    void Swap(PageBuffer& other) {
+        std::swap(pages, other.pages);
+        std::swap(length, other.length);
+    }
+
+    uint8_t* pages = nullptr;
+    size_t length = 0;
+};
+
+// Releases pages that no PageBuffer owns, address space included. Null is allowed.
+void ReleasePages(void* pages);

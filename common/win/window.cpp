@@ -1,0 +1,81 @@
+#include "common/win/window.h"
+
+#include "common/win/module.h"
+
+bool RegisterWindowClass(const WindowClass& description) {
+    WNDCLASSEX record{};
+    record.cbSize = sizeof record;
+    record.style = description.style;
+    record.lpfnWndProc = description.procedure;
+    record.hInstance = ThisModule();
+    record.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    record.hbrBackground = description.background;
+    record.lpszMenuName = description.menu;
+    record.lpszClassName = description.name;
+    if (description.icon)
+        record.hIcon = LoadIcon(ThisModule(), description.icon);
+    if (description.smallIcon)
+        record.hIconSm = static_cast<HICON>(LoadImage(ThisModule(), description.smallIcon, IMAGE_ICON, 16, 16, 0));
+    return RegisterClassEx(&record) != 0;
+}
+
+HWND CreateChild(HWND parent, int id, const char* className, DWORD style, Rect place, const char* text,
+                 DWORD extendedStyle) {
+    return CreateWindowEx(extendedStyle, className, text, WS_CHILD | style, place.x, place.y, place.width, place.height,
+                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+}
+
+Rect ClientRect(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return ToRect(rect);
+}
+
+Rect WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return ToRect(rect);
+}
+
+void PlaceWindow(HWND window, Rect place) {
+    MoveWindow(window, place.x, place.y, place.width, place.height, TRUE);
+}
+
+void ResizeWindow(HWND window, Size size) {
+    SetWindowPos(window, nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CenterWindowOverOwner(HWND window, HWND owner) {
+    const auto centred = [](int ownerStart, int ownerLength, int length, int screenLength) {
+        const int start = ownerStart + (ownerLength - length) / 2;
+        return start < 0 ? 0 : std::min(start, screenLength - length);
+    };
+    const Rect over = WindowRect(owner);
+    const Size size = WindowRect(window).Extent();
+    SetWindowPos(window, nullptr, centred(over.x, over.width, size.width, GetSystemMetrics(SM_CXSCREEN)),
+                 centred(over.y, over.height, size.height, GetSystemMetrics(SM_CYSCREEN)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Point CursorPosition(HWND window) {
+    POINT point{};
+    GetCursorPos(&point);
+    if (window)
+        ScreenToClient(window, &point);
+    return {point.x, point.y};
+}
+
+std::string WindowText(HWND window) {
+    // By message, which unlike GetWindowText also reaches the controls of another thread or process.
+    std::string text(SendMessage(window, WM_GETTEXTLENGTH, 0, 0) + 1, '\0');
+    text.resize(SendMessage(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {
+    return MessageBox(owner, text.c_str(), caption, style);
+}
+
+void ShowError(HWND owner, const std::string& text, const char* caption) {
+    ShowMessage(owner, text, caption, MB_ICONERROR);
+}

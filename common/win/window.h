@@ -1,0 +1,56 @@
+// Windows in general: their classes, places and texts, and their message boxes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/pixels/geometry.h"
+
+constexpr Rect ToRect(const RECT& rect) {
+    return Rect::FromEdges(rect.left, rect.top, rect.right, rect.bottom);
+}
+constexpr RECT ToRECT(Rect rect) {
+    return {rect.x, rect.y, rect.Right(), rect.Bottom()};
+}
+
+// The position that a mouse message carries.
+constexpr Point MousePoint(LPARAM lparam) {
+    return {static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+}
+
+// A class background in one of the system's colours.
+inline HBRUSH SystemBackground(int color) {
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(color + 1));
+}
+
+struct WindowClass {
+    const char* name;
+    WNDPROC procedure;
+    HBRUSH background = nullptr;
+    UINT style = CS_HREDRAW | CS_VREDRAW;
+    const char* icon = nullptr;
+    const char* smallIcon = nullptr;
+    const char* menu = nullptr;
+};
+
+// Registers a class of this module, with the arrow cursor.
+bool RegisterWindowClass(const WindowClass& description);
+
+HWND CreateChild(HWND parent, int id, const char* className, DWORD style, Rect place, const char* text = "",
+                 DWORD extendedStyle = 0);
+
+Rect ClientRect(HWND window);
+Rect WindowRect(HWND window);  // on the screen
+void PlaceWindow(HWND window, Rect place);
+void ResizeWindow(HWND window, Size size);
+void CenterWindowOverOwner(HWND window, HWND owner);
+
+// In the window's client coordinates, or on the screen for null.
+Point CursorPosition(HWND window = nullptr);
+
+std::string WindowText(HWND window);
+
+// A null caption is the system's default one.
+int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style);
+void ShowError(HWND owner, const std::string& text, const char* caption = nullptr);

@@ -1,0 +1,23 @@
+# The Debian packages that building, running and testing need.
+
+packages=(
+    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest
+    cmake ninja-build nasm dpkg-dev python3 mscompress halibut clang-format
+    wine wine64 wine32:i386 fonts-wine fonts-liberation xvfb xauth openbox xdotool imagemagick
+)
+
+as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+    local package missing=()
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    say "Installing ${missing[*]}"
+    as_root dpkg --add-architecture i386
+    # An unrelated source that is out of reach fails the update, but not the installation.
+    quietly as_root apt-get update || true
+    quietly as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,72 @@
+#include <random>
+
+#include "common/pixels/mask_runs.h"
+#include "common/pixels/nearest_color.h"
+#include "common/pixels/stepping.h"
+#include "common/win/palettes.h"
+#include "tests/support/pictures.h"
+
+TEST(ImageSize, PadsRowsAndRefusesWhatNoBufferHolds) {
+    EXPECT_EQ(ImageBytes(10, 3, 1), 12u);
+    EXPECT_EQ(ImageBytes(3, 2, 24), 24u);
+    EXPECT_TRUE(ImageBytes(32768, 65535, 8));
+    for (auto [width, height] : {std::pair<int64_t, int64_t>{0, 1}, {1, -1}, {32768, 65536}, {UINT32_MAX, UINT32_MAX}})
+        EXPECT_FALSE(ImageBytes(width, height, 8)) << width << " x " << height;
+}
+
+TEST(MaskRuns, FindRunsAcrossVectorBoundaries) {
+    std::vector<uint8_t> row(50);
+    row[0] = row[15] = row[16] = row[49] = 1;
+    row[17] = 200;
+    Rows runs;
+    for (Span run : UnmaskedRuns(row))
+        runs.push_back({run.begin, run.end});
+    for (Span run : MaskedRuns(row))
+        runs.push_back({run.begin, run.end});
+    EXPECT_EQ(runs, (Rows{{1, 15}, {18, 49}, {0, 1}, {15, 18}, {49, 50}}));
+}
+
+TEST(Stepping, TablesTakeTheKnownColumns) {
+    using Steps = std::vector<int>;
+    EXPECT_EQ(NearestSteps(9, 3), (Steps{0, 3, 6}));
+    EXPECT_EQ(NearestSteps(2, 6), (Steps{0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(DecimalSteps(4, 2), (Steps{1, 3}));
+    EXPECT_EQ(DecimalSteps(3, 4), (Steps{0, 1, 2, 2}));
+    EXPECT_EQ(DecimalSteps(10, 4), (Steps{2, 4, 7, 9}));
+    EXPECT_EQ(DecimalSteps(2, 5), (Steps{0, 0, 1, 1, 1}));
+    EXPECT_EQ(DecimalSteps(300000, 1), (Steps{299999}));
+}
+
+TEST(Stepping, StretchStaysInsideItsTarget) {
+    Dib canvas = DibOf(24, {{9, 9, 9, 9, 9}, {9, 9, 9, 9, 9}});
+    StretchPixels(DibOf(24, {{0x010203, 0x040506}}).Pixels(), canvas.Pixels().Part({0, 0, 4, 2}));
+    EXPECT_EQ(RowsOf(canvas.Pixels()), Rows(2, {0x010203, 0x010203, 0x040506, 0x040506, 9}));
+}
+
+TEST(Picture, IsPlacedOnACanvasFromTheTop) {
+    const Picture source = Picture::From(DibOf(8, {{1, 2}, {3, 4}}));
+    const Picture placed = PlaceOnCanvas(source, {3, 3}, {-1, 0}, Gray(7), 1);
+    EXPECT_EQ(RowsOf(placed.Pixels()), (Rows{{2, 7, 7}, {4, 7, 7}, {7, 7, 7}}));
+    EXPECT_EQ(RowsOf(placed.Mask()), (Rows{{0, 1, 1}, {0, 1, 1}, {1, 1, 1}}));
+}
+
+TEST(NearestColor, AgreesWithThePlatform) {
+    std::mt19937 random(5);
+    // Coarse channels make many ties and repeated entries.
+    for (auto [count, channels] : {std::pair{2, 0xFFFFFFu}, {16, 0xC0C0C0u}, {256, 0xFFFFFFu}, {256, 0x0E0E0Eu}}) {
+        std::vector<RGBQUAD> colors(count);
+        for (RGBQUAD& color : colors)
+            color = ToQuad(static_cast<COLORREF>(random() & channels));
+        std::vector<Bgr> samples(30000);
+        for (Bgr& sample : samples)
+            sample = ToBgr(static_cast<COLORREF>(random() & (random() % 2 ? 0xFFFFFF : 0x1F1F1F)));
+
+        std::vector<uint8_t> indexes(samples.size());
+        NearestColor(colors).MapRow(samples, indexes);
+        const GdiObject<HPALETTE> palette = MakePalette(colors);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            ASSERT_EQ(indexes[i], GetNearestPaletteIndex(palette.get(), ToColorRef(samples[i])));
+            ASSERT_EQ(indexes[i], NearestIndex(colors, samples[i]));
+        }
+    }
+}

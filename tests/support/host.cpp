@@ -1,0 +1,63 @@
+#include "tests/support/host.h"
+
+#include <gtest/gtest.h>
+
+#include "common/win/files.h"
+#include "common/win/paths.h"
+#include "common/win/text.h"
+
+namespace {
+
+template <typename Function>
+Function* WineFunction(const char* library, const char* name) {
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandle(library), name)));
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() : previous(CurrentFolder()) {
+    char temporary[MAX_PATH];
+    GetTempPath(MAX_PATH, temporary);
+    int number = 0;
+    do
+        path = JoinPath(temporary, Format("kv%d", number++));
+    while (!CreateDirectory(path.c_str(), nullptr) && FileExists(path));
+    EXPECT_TRUE(SetCurrentDirectory(path.c_str()));
+}
+
+ScratchFolder::~ScratchFolder() {
+    SetCurrentDirectory(previous.c_str());
+    EXPECT_TRUE(RunOnHost("rm -rf '" + HostPath(path) + "'"));
+}
+
+std::string ScratchFolder::Path(const std::string& name) const {
+    return JoinPath(path, name);
+}
+
+Bytes ReadBytes(const std::string& path) {
+    const std::optional<PageBuffer> contents = ReadWholeFile(path);
+    EXPECT_TRUE(contents) << "cannot read " << path;
+    return contents ? Bytes(contents->Bytes().begin(), contents->Bytes().end()) : Bytes{};
+}
+
+void WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    FileWriter file(path);
+    file.Write(bytes);
+    EXPECT_TRUE(file.Close()) << "cannot write " << path;
+}
+
+std::string HostPath(const std::string& path) {
+    wchar_t wide[4 * MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, std::size(wide));
+    char* const name = WineFunction<char*(const wchar_t*)>("kernel32.dll", "wine_get_unix_file_name")(wide);
+    const std::string result = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+bool RunOnHost(const std::string& command) {
+    const std::string line = "cd '" + HostPath(CurrentFolder()) + "' && " + command;
+    const char* const arguments[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+    return WineFunction<LONG WINAPI(const char* const*, int wait)>("ntdll.dll", "__wine_unix_spawnvp")(arguments, 1) ==
+           0;
+}
