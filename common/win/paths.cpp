@@ -117,3 +117,7 @@ std::vector<std::string> DriveRoots() {
             roots.push_back({letter, ':', '\\'});
     return roots;
 }
+
+std::string Quoted(std::string_view path) {
+    return std::string("\"").append(path).append("\"");
+}

@@ -33,3 +33,6 @@ std::vector<std::string> FoldersIn(std::string_view folder);
 
 // "C:\" and so on, in upper case.
 std::vector<std::string> DriveRoots();
+
+// As one word of a command line, blanks and all.
+std::string Quoted(std::string_view path);
