@@ -30,6 +30,11 @@ public:
         if (progress.step)
             progress.step();
     }
+    // For work that was done in one go.
+    void Steps(int count) const {
+        for (int i = 0; i < count; ++i)
+            Step();
+    }
 
 private:
     Progress progress;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "common/pixels/layer_header.h"
 #include "common/pixels/progress.h"
 
 enum class PaletteKind : uint8_t { Binary = 1, Text = 2, Jasc = 3, GrayRamp = 100 };
@@ -58,7 +59,7 @@ uint8_t* WINAPI ResizeBM(int width, int height, HGLOBAL header, uint8_t* bits, P
 HPALETTE WINAPI CreateTriplePalette(HGLOBAL header, const uint8_t* bits, ProgressBegin, ProgressStep, ProgressEnd);
 HPALETTE WINAPI CreateBIPalette(const BITMAPINFOHEADER* header, const uint8_t* bits, PaletteMode mode);
 // The header follows and `bits` is released.
-uint8_t* WINAPI SizedPalette(BITMAPINFOHEADER* header, uint8_t* bits, int count, ProgressStep);
+uint8_t* WINAPI SizedPalette(LayerHeader* header, uint8_t* bits, int count, ProgressStep);
 
 // The seed is counted from the top-left corner. `mask` has no row padding and may be null; it protects pixels, or,
 // with `mark` set, is marked wherever the fill paints.
