@@ -2,7 +2,7 @@
 
     size WIDTH HEIGHT           comes first; the picture starts out clear
     at X Y [X Y]...             the shapes that follow are drawn once at each of these offsets (default: 0 0)
-    INK SHAPE                   INK is paint, erase, shade (every second pixel) or tint (every fourth)
+    INK SHAPE                   INK is paint, erase or shade (every second pixel)
 
 The shapes, with x to the right and y downward from the top-left corner:
 
@@ -24,7 +24,6 @@ INKS = {
     "paint": lambda x, y: 1,
     "erase": lambda x, y: 0,
     "shade": lambda x, y: (x + y) % 2,
-    "tint": lambda x, y: int(y % 2 == 0 and (x + y) % 4 == 0),
 }
 STEPS_PER_BEND = 8
 
@@ -99,7 +98,7 @@ def draw(lines):
     width, height = map(int, lines[0][1:])
     rows = [[0] * width for _ in range(height)]
     offsets = [(0, 0)]
-    for words in lines[1:]:
+    for words in lines[1:]:  # Rows of pixels take their ink from the command above them.
         pixels = set()
         match words:
             case ["at", *numbers]:
