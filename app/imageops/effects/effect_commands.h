@@ -1,0 +1,14 @@
+// The commands for effects, filters and borders.
+#pragma once
+
+#include <windows.h>
+
+LRESULT CmdBitsRgb(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdBlur(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdSliderEffect(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdNamedFilter(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdUserFilters(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdButtonize(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdAddBorder(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdBracketBorder(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdAnimations(HWND owner, WORD command, WORD notification, HWND control);

@@ -1,0 +1,14 @@
+// The depth of the active image, its colour table, and what there is to know about it.
+#pragma once
+
+#include <windows.h>
+
+// How a picture is reduced to 16 or 2 colours, by a change of depth or by a paste.
+inline int lockHighColors = 5, nearestRgbValue = 50;
+
+void ShowNBitDialog();
+
+LRESULT CmdColorDepth(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdCountColors(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdImageInformation(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT CmdCustomPalette(HWND owner, WORD command, WORD notification, HWND control);

@@ -1,0 +1,14 @@
+// Draws a bitmap into a control of a dialog.
+#pragma once
+
+#include "app/shell/document/viewport.h"
+#include "common/pixels/dib.h"
+
+// At a zoom index: centred on the dark background where it is smaller than the control, else its top-left part.
+void PaintZoomedPicture(HWND control, const Dib& dib, int zoom);
+
+// Along each axis by itself: centred at its own size where it is smaller than the control, else squeezed to fit.
+void PaintSqueezedPicture(HWND control, const Dib& dib, HBRUSH background);
+
+// The zoom that Buttonize and Compare Images share.
+inline int picturePreviewZoom = actualSizeZoom;

@@ -1,0 +1,5 @@
+#include "app/shell/frame/startup.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+    return RunEditor(commandLine);
+}

@@ -1,0 +1,7 @@
+// The text tool: a dialog whose text becomes a floating selection.
+#pragma once
+
+#include <windows.h>
+
+// True when the dialog ended with OK.
+bool ShowFontDialog(HWND owner);

@@ -1,0 +1,32 @@
+// The ToolBrush window, with its Tools, Brush, Layers and Eye tabs, as the rest of the editor sees it.
+#pragma once
+
+#include <windows.h>
+
+#include "common/pixels/geometry.h"
+
+inline HWND toolBrushWindow;
+inline bool toolBrushShown = true;
+// Saved in the settings file.
+inline bool toolBrushRollUp = false;
+
+bool RegisterToolBrushClass();
+void CreateToolBrushWindow(HWND frame);
+
+// After sysColors and childFrameMetrics have changed.
+void ForwardSysColorChange();
+
+// Shows the options of currentTool and makes its slot toolSlot. Called after every change of the tool or of
+// maskPaintMode, and whenever something else has changed a value that the window shows (maskPaintAdd, the zoom, a
+// brush).
+void ShowToolControls();
+
+// Put the trackbars of the selection back to no rotation, and to no fade.
+void ResetDegreesTrackbar();
+void ResetFadeTrackbar();
+
+// For every mouse move over the active image. The point is in its window's pixels.
+void ToolBrushAutoRollUp();
+void PaintEyeView(Point point);
+
+LRESULT CmdToggleToolBrush(HWND owner, WORD command, WORD notification, HWND control);

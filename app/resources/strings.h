@@ -1,0 +1,56 @@
+// The ids of the string table's entries, other than the status texts of commands.
+#pragma once
+
+// Status texts of bar buttons that have no command.
+#define IDS_ZOOM_TOOL 8
+#define IDS_SELECTION_TOOL 9
+#define IDS_BITS_PER_PIXEL 12
+#define IDS_PEN_TOOL 13
+#define IDS_SHAPES_TOOL 14
+#define IDS_FILL_TOOL 15
+#define IDS_AIRBRUSH_TOOL 16
+#define IDS_IMAGE_MODE 17
+#define IDS_TEXT_TOOL 19
+#define IDS_CROP_TOOL 23
+#define IDS_COLOR_REGION_TOOL 24
+#define IDS_MASK_PAINTING 25
+#define IDS_PREVIOUS_COLORS 26
+#define IDS_NEXT_COLORS 27
+#define IDS_ADD_BAR_IMAGE 28
+#define IDS_SAVE_BAR_IMAGE 29
+#define IDS_REMOVE_BAR_IMAGE 30
+#define IDS_SCROLL_BAR_IMAGES 31
+#define IDS_COLORS_UP 32
+#define IDS_COLORS_DOWN 33
+
+// Errors, for ErrorBoxById.
+#define IDS_NOT_A_DIB 20003
+#define IDS_UNSUPPORTED_DIB 20004
+#define IDS_NO_MEMORY 20005
+#define IDS_READ_ERROR 20006
+#define IDS_SAVE_ERROR 20007
+#define IDS_LOCK_ERROR 20008
+#define IDS_OPEN_ERROR 20009
+#define IDS_PALETTE_ERROR 20010
+#define IDS_DC_ERROR 20011
+#define IDS_FILE_NOT_FOUND 20012
+#define IDS_INVALID_HANDLE 20013
+#define IDS_DIB_ERROR 20014
+#define IDS_DIB_SECTION_ERROR 20015
+#define IDS_COLOR_TABLE_ERROR 20016
+#define IDS_NO_WIDTH 20017
+#define IDS_NO_HEIGHT 20018
+#define IDS_STRETCH_ERROR 20019
+#define IDS_UNDEFINED_ERROR 20020
+
+#define IDS_FRAME_CLASS 20022
+#define IDS_FRAME_TITLE 20023
+
+// For the file dialogs.
+#define IDS_PALETTE_FILTER 1002
+#define IDS_IMAGE_FILTER 20025
+#define IDS_COMPILE_FILTER 20028
+#define IDS_PRESET_FILTER 20029
+#define IDS_PEN_FILTER 20030
+#define IDS_AIRBRUSH_FILTER 20031
+#define IDS_SAVE_TITLE 20032

@@ -1,0 +1,33 @@
+// Makes a bitmap an open image. Every way to a new image window ends here: open, new, capture, paste, duplicate,
+// separate, compare, and pens.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/shell/document/slots.h"
+
+struct NewImage {
+    Picture picture;  // empty when its maker ran out of memory, which AdoptImage then reports
+    int depth;        // 1, 4, 8 or 24
+    std::string path;
+    SlotKind kind = SlotKind::Bmp;
+    bool fromFile = false;  // otherwise the image starts out modified
+    int gifTransparent = -1;
+};
+
+inline int untitledCounter = 1;
+
+// A name in the KvImage folder that has not been given out yet.
+std::string NextUntitledPath();
+
+// The first free slot, or nothing after telling the user that there is none.
+std::optional<int> FindFreeImageSlot();
+
+// Puts the image into a free slot, with its palette and first undo step, and makes that the active slot. A floating
+// selection is first dropped where it is. After a failure, which the user is told of, no slot is taken and the image
+// that was active still is.
+bool FillFreeSlot(NewImage image);
+
+// The same, and the image gets its window.
+bool AdoptImage(NewImage image);

@@ -1,0 +1,38 @@
+// Adding, removing, merging and replacing the layers of the active image. Whatever runs out of memory leaves the image
+// as it was.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/shell/document/slots.h"
+
+// The background of the next new layer, and the colour of the next new mask.
+inline COLORREF newLayerColor = RGB(5, 0, 0);
+inline COLORREF maskDialogColor = RGB(255, 0, 0);
+
+// Gives the active image these pictures as its layers, all of one size, and this depth. This is the only way in which
+// an image changes its size, depth or number of layers. It rebuilds the display buffer, but neither records an undo
+// step, nor repaints, nor reports a failure. An empty picture among them stands for lack of memory.
+[[nodiscard]] bool ReplaceLayers(std::vector<Picture> pictures, int depth);
+
+// The same with a picture made from each layer. `rebuild` is also given the layer's index.
+[[nodiscard]] bool RebuildLayers(const std::function<Picture(Layer&, int)>& rebuild);
+
+// Gives the main layer the look that a new image starts with.
+void InitMainLayerLook();
+
+enum class NewLayer { Blank, Duplicate, Inserted };
+
+// Adds a layer on top of a 24-bit image and records the step, or tells the user why not. The active layer stays.
+// An inserted layer takes `image`, of 24 bits and any size, in its top-left corner and is masked elsewhere.
+bool AddLayer(NewLayer kind, const Dib* image = nullptr);
+
+// Removes an upper layer.
+void DeleteLayer(int index);
+
+// Blends all layers into the main one and sets every percent to 0. False when every percent is 0 already.
+bool MergeLayers();
+
+// Makes newLayerColor the active layer's background, and on an upper layer paints the masked pixels with it.
+void ApplyLayerBackground();

@@ -1,0 +1,35 @@
+// The window that shows one slot's image. More of its interface is in document/notify.h.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/pixels/geometry.h"
+
+enum class LayoutMode {
+    Plain,
+    Zoom,  // scrolls towards the focus point, and may fit the window to the image
+};
+
+// `focus` is in window pixels.
+void LayoutImageWindow(int slot, LayoutMode mode, Point focus = {});
+void SetImageWindowTitle(int slot);
+
+// Gives the active image this zoom index.
+void SetZoom(int zoom);
+
+// Scrolls the active image by this many of its pixels, as far as it goes, and repaints it.
+void ScrollImage(Point by);
+
+enum class ViewParts { Image, ImageAndRulers, Everything };
+
+// Paints a slot's display buffer with the grid and the crop frame. Unlike RepaintImage it leaves a floating selection
+// where it is drawn.
+void PaintImageView(HDC dc, ViewParts parts, int slot);
+
+// Brings the window of the image with this path to the front, if there is one.
+bool FindOpenImage(const std::string& path);
+
+// Makes a slot the active one and brings its window to the front.
+void ActivateImage(int slot);
