@@ -4,6 +4,10 @@
 #include "codecs/codec.h"
 
 constexpr int gifWritten = 1;
+constexpr int gifCannotCreate = -1;  // also for a picture that is too large for the format
+constexpr int gifBadHeader = -4;
+constexpr int gifCannotEncode = -8;  // the bit count is not 1, 4 or 8, or memory is short
+constexpr int gifCannotWrite = -10;
 
 extern "C" {
 

@@ -3,7 +3,8 @@
 
 #include "codecs/codec.h"
 
-enum class PpmForm : int32_t { Text = 0, Binary = 1 };
+// The grey forms hold each pixel's blue byte. Any other positive value means Binary, any other negative one Text.
+enum class PpmForm : int32_t { TextGray = -1, Text = 0, Binary = 1, BinaryGray = 2 };
 
 extern "C" {
 

@@ -68,6 +68,12 @@ void FileWriter::Write(std::span<const uint8_t> bytes) {
         pending.insert(pending.end(), bytes.begin(), bytes.end());
 }
 
+void FileWriter::Seek(int64_t offset) {
+    Flush();
+    if (file && !SetFilePointerEx(file.get(), LARGE_INTEGER{.QuadPart = offset}, nullptr, FILE_BEGIN))
+        file.reset();
+}
+
 bool FileWriter::Close() {
     Flush();
     return file && CloseHandle(file.release());

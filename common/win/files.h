@@ -41,6 +41,8 @@ public:
     explicit operator bool() const { return file != nullptr; }
 
     void Write(std::span<const uint8_t> bytes);
+    // Goes on writing at an offset from the start of the file.
+    void Seek(int64_t offset);
     // Whether the whole file was written.
     [[nodiscard]] bool Close();
 

@@ -37,7 +37,7 @@ build() {
     folder=$(build_folder "$bits")
     shift
     build_dependencies "$bits"
-    if [[ ! -f $folder/build.ninja ]]; then
+    if ! grep -qsF "$(dependency_folder "$bits")" "$folder/build.ninja"; then
         quietly cmake -S "$root" -B "$folder" -G Ninja --toolchain "$(toolchain "$bits")" \
             -DKORVELT_DEPENDENCIES="$(dependency_folder "$bits")" -DKORVELT_DIST="$(dist_folder "$bits")"
     fi

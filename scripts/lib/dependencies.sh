@@ -60,7 +60,7 @@ build_library() {
     shift 2
     rm -rf "$work"
     quietly cmake -S "$source" -B "$work" -G Ninja --toolchain "$(toolchain "$bits")" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR:PATH=lib -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF -DZLIB_USE_STATIC_LIBS=ON "$@"
     quietly cmake --build "$work" --target install
     rm -rf "$work"

@@ -1,0 +1,179 @@
+// Reads a TGA file as 24-bit colour.
+#include <cstring>
+#include <vector>
+
+#include "codecs/complaint.h"
+#include "codecs/exchange.h"
+#include "codecs/rastercodecs/rastercodecs.h"
+#include "codecs/rastercodecs/tga_format.h"
+#include "codecs/rows.h"
+#include "common/win/byte_reader.h"
+#include "common/win/files.h"
+#include "common/win/text.h"
+
+namespace {
+
+constexpr int maxMapEnd = 16384;
+constexpr uint8_t topOriginFlag = 0x20;
+constexpr uint32_t bestPixelsPerByte = tgaMaxPacket / 2;
+constexpr char endOfFileText[] = "get_byte: EOF/read error\n";
+
+bool IsMapped(TgaType type) {
+    return type == TgaType::Mapped || type == TgaType::PackedMapped;
+}
+
+bool IsPacked(TgaType type) {
+    return TgaType::PackedMapped <= type && type <= TgaType::PackedGray;
+}
+
+bool IsColorSize(int bits) {
+    return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool IsReadable(const TgaHeader& header) {
+    const bool knownType = IsPacked(header.type) || (TgaType::Mapped <= header.type && header.type <= TgaType::Gray);
+    if (!knownType || !IsColorSize(header.pixelBits))
+        return false;
+    if (IsMapped(header.type) && (header.mapType != 1 || header.pixelBits > 16))
+        return false;
+    return header.mapType == 0 ||
+           (IsColorSize(header.mapEntryBits) && header.mapOrigin + header.mapLength <= maxMapEnd);
+}
+
+// From one of the file's rows to the next.
+int RowStep(const TgaHeader& header) {
+    constexpr int stepByInterleave[] = {1, 2, 4, 1};
+    return stepByInterleave[header.descriptor >> 6];
+}
+
+// How pixels or colour map entries are stored.
+struct Encoding {
+    explicit Encoding(int bits, std::span<const Bgr> map = {}) : size((bits + 7) / 8), map(map) {}
+
+    size_t size;               // in bytes
+    std::span<const Bgr> map;  // has an entry for every value, or is empty when the values are colours
+};
+
+Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
+    if (encoding.size >= sizeof(Bgr))
+        return {bytes[0], bytes[1], bytes[2]};
+    const int value = encoding.size == 1 ? bytes[0] : bytes[0] | bytes[1] << 8;
+    if (!encoding.map.empty())
+        return encoding.map[value];
+    const auto channel = [value](int shift) { return ScaleToByte(value >> shift & 31, 31); };
+    return encoding.size == 1 ? Gray(bytes[0]) : Bgr{channel(0), channel(5), channel(10)};
+}
+
+// Reads as many of the colours as there are; false if that is not all.
+bool ReadColors(ByteReader& reader, const Encoding& encoding, std::span<Bgr> colors) {
+    const auto bytes = reader.Take(colors.size() * encoding.size);
+    if (encoding.size == sizeof(Bgr) && reader.Ok())
+        std::memcpy(colors.data(), bytes.data(), bytes.size());
+    else
+        for (size_t i = 0; i < bytes.size() / encoding.size; ++i)
+            colors[i] = DecodeColor(bytes.subspan(i * encoding.size, encoding.size), encoding);
+    return reader.Ok();
+}
+
+// What is left of a packet, which may run on into the next row.
+struct Packet {
+    size_t count = 0;
+    bool isRun = false;
+    Bgr color{};
+};
+
+bool StartPacket(ByteReader& reader, const Encoding& encoding, Packet& packet) {
+    const uint8_t lead = reader.Read<uint8_t>();
+    packet.count = lead % tgaMaxPacket + 1;
+    packet.isRun = lead & tgaRunFlag;
+    if (packet.isRun)
+        if (const auto bytes = reader.Take(encoding.size); reader.Ok())
+            packet.color = DecodeColor(bytes, encoding);
+    return reader.Ok();
+}
+
+enum class RowResult { Complete, RowCut, PacketCut, LiteralsCut };
+
+RowResult ReadPackedRow(ByteReader& reader, const Encoding& encoding, Packet& packet, std::span<Bgr> row) {
+    while (!row.empty()) {
+        if (packet.count == 0 && !StartPacket(reader, encoding, packet))
+            return RowResult::PacketCut;
+        const auto part = row.first(std::min(packet.count, row.size()));
+        if (packet.isRun)
+            std::ranges::fill(part, packet.color);
+        else if (!ReadColors(reader, encoding, part))
+            return RowResult::LiteralsCut;
+        packet.count -= part.size();
+        row = row.subspan(part.size());
+    }
+    return RowResult::Complete;
+}
+
+std::string CutText(RowResult result, int row) {
+    switch (result) {
+    case RowResult::PacketCut: return Format("load_tga_image: read error in rle row %i\n", row);
+    case RowResult::LiteralsCut: return Format("load_tga_image: read err 3 in row %i\n", row);
+    default: return Format("load_tga_image: read error in row %i\n", row);
+    }
+}
+
+// `rows` begins at the file's origin. Those that a cut file lacks are left as they are.
+void ReadRows(ByteReader& reader, const TgaHeader& header, const Encoding& encoding, PixelView rows) {
+    const int step = RowStep(header);
+    Packet packet;
+    for (int pass = 0; pass < step; ++pass)
+        for (int y = pass; y < rows.height; y += step) {
+            const std::span<Bgr> row = rows.RowOf<Bgr>(y);
+            const RowResult result = IsPacked(header.type)               ? ReadPackedRow(reader, encoding, packet, row)
+                                     : ReadColors(reader, encoding, row) ? RowResult::Complete
+                                                                         : RowResult::RowCut;
+            if (result != RowResult::Complete)
+                return Complain(CutText(result, y));
+        }
+    if (packet.count > 0)
+        Complain("load_tga_image: overread image.\n");
+}
+
+// Reads all that comes before the pixels. `map` gets an entry for every pixel value, black where the file has none.
+std::optional<TgaHeader> ReadHeader(ByteReader& reader, std::vector<Bgr>& map) {
+    const auto fail = [](const char* text) {
+        Complain(text);
+        return std::nullopt;
+    };
+    const auto header = reader.Read<TgaHeader>();
+    if (!reader.Ok())
+        return fail(endOfFileText);
+    if (!IsReadable(header))
+        return std::nullopt;
+    reader.Take(header.idLength);
+    if (!reader.Ok())
+        return fail("load_tga_header: read error in id field\n");
+    if (header.mapType != 0) {
+        map.resize(UINT16_MAX + 1);
+        if (!ReadColors(reader, Encoding(header.mapEntryBits),
+                        std::span(map).subspan(header.mapOrigin, header.mapLength)))
+            return fail(endOfFileText);
+    }
+    return header;
+}
+
+Dib ReadTga(std::span<const uint8_t> file) {
+    ByteReader reader(file);
+    std::vector<Bgr> map;
+    const std::optional<TgaHeader> header = ReadHeader(reader, map);
+    if (!header || !IsBelievable(header->width, header->height, file.size(), bestPixelsPerByte))
+        return {};
+    Dib dib = Dib::Allocate(header->width, header->height, 24);
+    if (!dib)
+        return {};
+    const Encoding encoding(header->pixelBits, IsMapped(header->type) ? map : std::span<const Bgr>{});
+    ReadRows(reader, *header, encoding, header->descriptor & topOriginFlag ? dib.Pixels() : dib.Pixels().TopDown());
+    return dib;
+}
+
+}  // namespace
+
+uint8_t* WINAPI TGALoad(const char* path, HGLOBAL header) {
+    const std::optional<PageBuffer> file = ReadWholeFile(path);
+    return file ? HandOver(ReadTga(file->Bytes()), header) : nullptr;
+}

@@ -1,0 +1,22 @@
+#include "codecs/rows.h"
+
+void SwapRedAndBlue(std::span<const uint8_t> source, std::span<uint8_t> target) {
+    for (size_t i = 0; i < source.size(); i += 3) {
+        target[i] = source[i + 2];
+        target[i + 1] = source[i + 1];
+        target[i + 2] = source[i];
+    }
+}
+
+uint8_t HighestIndex(ConstPixelView indexes) {
+    uint8_t highest = 0;
+    for (int y = 0; y < indexes.height && highest < UINT8_MAX; ++y)
+        for (uint8_t index : indexes.Row(y))
+            highest = std::max(highest, index);
+    return highest;
+}
+
+void FillGrayRamp(std::span<RGBQUAD> colors) {
+    for (size_t i = 0; i < colors.size(); ++i)
+        colors[i] = ToQuad(Gray(static_cast<uint8_t>(i * 255 / (colors.size() - 1))));
+}

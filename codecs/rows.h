@@ -1,0 +1,45 @@
+// Rows and colours as files hold them.
+#pragma once
+
+#include "common/pixels/layer_header.h"
+
+// A colour in the byte order of most files.
+struct Rgb {
+    uint8_t red, green, blue;
+};
+
+constexpr Rgb ToRgb(RGBQUAD entry) {
+    return {entry.rgbRed, entry.rgbGreen, entry.rgbBlue};
+}
+constexpr RGBQUAD ToQuad(Rgb color) {
+    return {color.blue, color.green, color.red, 0};
+}
+
+// The bytes in a row without padding.
+constexpr int PackedRowBytes(int width, int bitCount) {
+    return static_cast<int>((int64_t{width} * bitCount + 7) / 8);
+}
+
+// The rows of a bitmap of any depth as plain bytes, without their padding.
+template <typename Byte>
+BasicPixelView<Byte> PackedRows(const LayerHeader& header, Byte* bits) {
+    return {bits, PackedRowBytes(header.biWidth, header.biBitCount), header.biHeight, 1, header.Stride()};
+}
+
+// The rows of a palette bitmap that has one byte a pixel, whatever its bit count says.
+inline ConstPixelView IndexRows(const LayerHeader& header, const uint8_t* bits) {
+    return {bits, header.biWidth, header.biHeight, 1, static_cast<ptrdiff_t>(RowStride(header.biWidth, 8))};
+}
+
+// Copies three-byte pixels with their first and last bytes exchanged. The spans have one length and do not overlap.
+void SwapRedAndBlue(std::span<const uint8_t> source, std::span<uint8_t> target);
+
+uint8_t HighestIndex(ConstPixelView indexes);
+
+// Fills two or more entries with even steps from black to white.
+void FillGrayRamp(std::span<RGBQUAD> colors);
+
+// Widens a value of 0 to `maximum` to a byte, rounding to the nearest.
+constexpr uint8_t ScaleToByte(int value, int maximum) {
+    return static_cast<uint8_t>((value * 255 + maximum / 2) / maximum);
+}

@@ -1,0 +1,55 @@
+#include "codecs/tiffcodec/tiff_stream.h"
+
+#include <cstdio>
+
+#include "common/win/byte_reader.h"
+
+namespace {
+
+TiffStream& StreamOf(thandle_t handle) {
+    return *static_cast<TiffStream*>(handle);
+}
+
+tmsize_t OnRead(thandle_t handle, void* buffer, tmsize_t count) {
+    TiffStream& stream = StreamOf(handle);
+    ByteReader reader(stream.source);
+    reader.Take(stream.position);
+    const auto bytes = reader.Take(count);
+    std::ranges::copy(bytes, static_cast<uint8_t*>(buffer));
+    stream.position += bytes.size();
+    return static_cast<tmsize_t>(bytes.size());
+}
+
+tmsize_t OnWrite(thandle_t handle, void* buffer, tmsize_t count) {
+    TiffStream& stream = StreamOf(handle);
+    if (!stream.target)
+        return 0;
+    stream.target->Write({static_cast<const uint8_t*>(buffer), static_cast<size_t>(count)});
+    stream.position += count;
+    stream.size = std::max(stream.size, stream.position);
+    return *stream.target ? count : 0;
+}
+
+toff_t OnSeek(thandle_t handle, toff_t offset, int origin) {
+    TiffStream& stream = StreamOf(handle);
+    const uint64_t position = offset + (origin == SEEK_END ? stream.size : origin == SEEK_CUR ? stream.position : 0);
+    // libtiff seeks before every strip, mostly to where it is; that must not empty the writer's buffer.
+    if (stream.target && position != stream.position)
+        stream.target->Seek(static_cast<int64_t>(position));
+    return stream.position = position;
+}
+
+int OnClose(thandle_t) {
+    return 0;
+}
+
+toff_t OnSize(thandle_t handle) {
+    return StreamOf(handle).size;
+}
+
+}  // namespace
+
+Tiff OpenTiff(TiffStream& stream, const char* name) {
+    return Tiff(TIFFClientOpen(name, stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek, OnClose, OnSize,
+                               nullptr, nullptr));
+}
