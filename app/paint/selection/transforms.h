@@ -1,21 +1,21 @@
-// Changing the floating selection as a whole. Without one, the first two work on a deformation of the layers.
+// Changing the floating selection as a whole. Without one, the first two work on a deformation of the layers and the
+// others do nothing. Whatever runs out of memory tells the user and leaves the selection as it was.
 #pragma once
 
-#include "common/pixels/color.h"
-#include "common/pixels/geometry.h"
+#include "common/pixels/dib.h"
 
 // Back to the reference copy.
 void UndoSelectionDeform();
 // Trims the selection to its inside pixels and makes it the reference copy.
 void ApplySelectionDeform();
 
-// These start from the reference copy.
+// These start from the reference copy. A size that is out of range gives the reference size.
 bool ResizeSelection(Size size);
 void FadeSelection(int level);
 
 // Puts the selection on a larger canvas whose margins, in the brush colour, belong to it. `place` counts from the top.
 void ExpandSelectionCanvas(Size canvas, Point place);
 
-// Pastes a bitmap of 8 or 24 bits at this image point, converted to the active image's depth and palette.
-struct Dib;
+// Pastes a bitmap of 8 or 24 bits at this image point, converted to the active image's depth and palette. It takes the
+// place of an earlier selection, which is discarded.
 bool FloatBitmap(const Dib& dib, Point position);

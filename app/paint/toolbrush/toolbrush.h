@@ -1,8 +1,10 @@
-// The ToolBrush window, with its Tools, Brush, Layers and Eye tabs, as the rest of the editor sees it.
+// The ToolBrush window, with its Tools, Brush, Layers and Eye tabs, as the rest of the editor sees it. It also
+// defines the two trackbar functions of selection/notify.h.
 #pragma once
 
 #include <windows.h>
 
+#include "app/paint/selection/notify.h"
 #include "common/pixels/geometry.h"
 
 inline HWND toolBrushWindow;
@@ -20,10 +22,6 @@ void ForwardSysColorChange();
 // maskPaintMode, and whenever something else has changed a value that the window shows (maskPaintAdd, the zoom, a
 // brush).
 void ShowToolControls();
-
-// Put the trackbars of the selection back to no rotation, and to no fade.
-void ResetDegreesTrackbar();
-void ResetFadeTrackbar();
 
 // For every mouse move over the active image. The point is in its window's pixels.
 void ToolBrushAutoRollUp();

@@ -1,0 +1,36 @@
+#include "app/paint/selection/conversion.h"
+
+#include "app/imageops/palette/depth.h"
+#include "app/shell/document/notify.h"
+#include "common/pixels/nearest_color.h"
+
+namespace {
+
+Dib WithDepthOf(const Dib& dib, Slot& image) {
+    if (dib.header.biBitCount == image.MainLayer().layerHeader().biBitCount)
+        return dib.Clone();
+    return image.IsTrueColor() ? RepackDib(dib, 24) : ReduceTo8Bit(dib, image.Colors(), statusProgress);
+}
+
+}  // namespace
+
+void RemapPastedPalette(Dib& dib, std::span<const RGBQUAD> palette) {
+    IndexMap map = NearestIndexes(dib.header.colors, palette);
+    for (size_t index = 0; index < palette.size(); ++index)
+        if (ToBgr(dib.header.colors[index]) == ToBgr(palette[index]))
+            map[index] = static_cast<uint8_t>(index);
+    RemapIndexes(dib.Pixels(), dib.Pixels(), map);
+}
+
+Dib ConvertForImage(const Dib& dib, Slot& image) {
+    Dib result = WithDepthOf(dib, image);
+    if (!result)
+        return {};
+    if (!image.IsTrueColor())
+        RemapPastedPalette(result, image.Colors());
+
+    const LayerHeader& model = image.MainLayer().layerHeader();
+    std::ranges::copy(model.colors, result.header.colors);
+    result.header.biClrUsed = model.biClrUsed;
+    return result;
+}
