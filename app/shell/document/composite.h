@@ -1,8 +1,11 @@
 // Keeps the display buffer and the display palette of the active image in step with its layers.
 #pragma once
 
-#include "common/pixels/geometry.h"
+#include "app/shell/document/slots.h"
 #include "libs/dibkit/dibkit.h"
+
+// Blends a part of the layers, counted from the top-left corner, into the same part of a target of their size.
+void BlendActiveImage(Rect area, MaskedPixels masked, PixelView target);
 
 // Rebuild the display buffer, or a part of it counted from the image's top-left corner. Neither repaints.
 void CompositeLayers();

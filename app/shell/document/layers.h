@@ -28,7 +28,9 @@ enum class NewLayer { Blank, Duplicate, Inserted };
 // An inserted layer takes `image`, of 24 bits and any size, in its top-left corner and is masked elsewhere.
 bool AddLayer(NewLayer kind, const Dib* image = nullptr);
 
-// Removes an upper layer.
+// The caller shows the change that each of the following three makes.
+
+// Removes an upper layer. No step is recorded.
 void DeleteLayer(int index);
 
 // Blends all layers into the main one and sets every percent to 0. False when every percent is 0 already.

@@ -86,6 +86,7 @@ inline bool RecordUndo(UndoOp op) {
 const Picture& CurrentSnapshot(int layer);
 
 // The mark is the earliest step from which on the active layer has kept its present size and depth.
-// The restoring brush paints from it; null when no step fits the layer.
+// The restoring brush paints from it; null when no step fits the layer. While the mark is the current step that brush
+// has nothing to restore, and its strokes and shapes are not recorded.
 const Picture* MarkedSnapshot();
 bool MarkIsCurrentStep();

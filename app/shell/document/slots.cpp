@@ -1,0 +1,37 @@
+#include "app/shell/document/slots.h"
+
+#include "app/paint/selection/floating.h"
+#include "app/shell/document/undo.h"
+#include "common/win/text.h"
+
+namespace {
+
+std::optional<int> FindSlot(auto matches) {
+    const auto found = std::ranges::find_if(slots, matches);
+    return found == slots.end() ? std::nullopt : std::optional(static_cast<int>(found - slots.begin()));
+}
+
+}  // namespace
+
+int Slot::maxLayerPercent() const {
+    return std::ranges::max_element(layers.begin(), layers.begin() + layerCount, {}, &Layer::layerPercent)->layerPercent;
+}
+
+std::optional<int> SlotOfWindow(HWND window) {
+    return FindSlot([=](const Slot& slot) { return window && slot.slotWindow == window; });
+}
+
+std::optional<int> SlotOfPath(const std::string& path) {
+    return FindSlot([&](const Slot& slot) { return slot.InUse() && EqualIgnoringCase(slot.slotPath, path); });
+}
+
+std::optional<int> FirstFreeSlot() {
+    return FindSlot([](const Slot& slot) { return !slot.InUse(); });
+}
+
+void FreeSlotHistory(int slot) {
+    if (slot == activeSlot)
+        ForgetSelection();
+    slots[slot] = {};
+    undoRecords[slot] = {};
+}

@@ -1,0 +1,171 @@
+#include "app/shell/document/undo.h"
+
+#include "app/shell/document/composite.h"
+#include "app/shell/document/layers.h"
+#include "app/shell/document/notify.h"
+
+namespace {
+
+UndoRecord& History() {
+    return undoRecords[activeSlot];
+}
+
+// Empty when memory is short.
+std::vector<Picture> SnapshotLayers() {
+    std::vector<Picture> copies;
+    for (const Layer& layer : ActiveSlot().Layers())
+        if (!copies.emplace_back(layer.picture.Clone()))
+            return {};
+    return copies;
+}
+
+// Leaves only the steps that come before the one about to be recorded.
+void MakeRoom(UndoRecord& history, UndoAction action) {
+    std::vector<UndoSnapshot>& steps = history.steps;
+    if (action == UndoAction::Reset) {
+        history = {.capacity = undoPages};
+    } else if (action == UndoAction::RecordAgain) {
+        steps.resize(history.current);
+    } else if (history.current < history.capacity) {
+        steps.resize(std::min<size_t>(steps.size(), history.current + 1));
+    } else {
+        // A full history starts over from its last step.
+        steps.erase(steps.begin(), steps.end() - 1);
+    }
+}
+
+UndoResult Record(UndoAction action, UndoOp op) {
+    UndoRecord& history = History();
+    const bool wasFull = history.current == history.capacity;
+    MakeRoom(history, action);
+    ActiveSlot().slotModified |= action != UndoAction::Reset;
+
+    std::vector<Picture> layers;
+    while ((layers = SnapshotLayers()).empty() && !history.steps.empty())
+        history.steps.erase(history.steps.begin());
+    const bool recorded = !layers.empty();
+    if (recorded)
+        history.steps.push_back({std::move(layers), ActiveSlot().slotBpp, op});
+    history.current = std::max(history.top(), 0);
+    UpdateUndoButtons();
+
+    if (!recorded) {
+        ReportOutOfMemory();
+        return UndoResult::Failed;
+    }
+    if (beepBeforeLastUndo && action == UndoAction::Record && !wasFull && history.current == history.capacity)
+        for (int beep = 0; beep < 3; ++beep)
+            MessageBeep(UINT_MAX);
+    return UndoResult::SameLook;
+}
+
+bool SameColors(const UndoSnapshot& step, Slot& slot) {
+    const auto colorOf = [](RGBQUAD entry) { return ToBgr(entry); };
+    const auto recorded = std::span(step.layers.front().dib.header.colors).first(ColorCount(step.depth));
+    return step.depth == slot.slotBpp && std::ranges::equal(recorded, slot.Colors(), {}, colorOf, colorOf);
+}
+
+bool SameShape(const UndoSnapshot& step, Slot& slot) {
+    return step.depth == slot.slotBpp && std::ssize(step.layers) == slot.layerCount &&
+           step.layers.front().Extent() == slot.slotSize();
+}
+
+bool HoldsImage(const UndoSnapshot& step, Slot& slot) {
+    // The table of a 24-bit image only serves its display, and is renewed without the image changing.
+    return SameShape(step, slot) && (slot.IsTrueColor() || SameColors(step, slot)) &&
+           std::ranges::equal(step.layers, slot.Layers(), [](const Picture& recorded, const Layer& layer) {
+               return SamePixels(recorded.Pixels(), layer.picture.Pixels()) &&
+                      SamePixels(recorded.Mask(), layer.picture.Mask());
+           });
+}
+
+// A step of the image's own shape is copied over it, which needs no memory and so cannot fail.
+bool RestoreLayers(const UndoSnapshot& step, Slot& slot) {
+    if (!SameShape(step, slot)) {
+        std::vector<Picture> copies;
+        for (const Picture& layer : step.layers)
+            copies.push_back(layer.Clone());
+        return ReplaceLayers(std::move(copies), step.depth);
+    }
+    for (int i = 0; i < slot.layerCount; ++i) {
+        slot.layers[i].layerHeader() = step.layers[i].dib.header;
+        CopyPixels(step.layers[i].Pixels(), slot.layers[i].layerBits());
+        CopyPixels(step.layers[i].Mask(), slot.layers[i].layerMask());
+    }
+    CompositeLayers();
+    return true;
+}
+
+UndoResult Restore(int index) {
+    UndoRecord& history = History();
+    if (index < 0 || index > history.top())
+        return UndoResult::Failed;
+
+    Slot& slot = ActiveSlot();
+    const UndoSnapshot& step = history.steps[index];
+    const bool newSize = step.layers.front().Extent() != slot.slotSize();
+    const bool newColors = !SameColors(step, slot);
+    const bool newLayers = std::ssize(step.layers) != slot.layerCount;
+    if (!RestoreLayers(step, slot)) {
+        ReportOutOfMemory();
+        return UndoResult::Failed;
+    }
+    slot.slotModified |= index != history.current;
+    history.current = index;
+
+    if (newColors) {
+        PaletteFromColorTable();
+        RefreshPaletteBar();
+    }
+    if (newLayers || newColors)
+        FillLayerTree();
+    PaintLayerThumb();
+    UpdateUndoButtons();
+    return newSize ? UndoResult::NewSize : newColors ? UndoResult::NewColors : UndoResult::SameLook;
+}
+
+// One past the current step when even that does not fit the image.
+int MarkedStep() {
+    const Slot& slot = ActiveSlot();
+    const UndoRecord& history = History();
+    const auto fits = [&](const UndoSnapshot& step) {
+        return std::ssize(step.layers) >= slot.layerCount && step.depth == slot.slotBpp &&
+               step.layers.front().Extent() == slot.slotSize();
+    };
+    int mark = history.current + 1;
+    while (mark > 0 && mark <= std::ssize(history.steps) && fits(history.steps[mark - 1]))
+        --mark;
+    return mark;
+}
+
+}  // namespace
+
+UndoResult UndoStep(UndoAction action, UndoOp op) {
+    if (!HasImage())
+        return UndoResult::Failed;
+    switch (action) {
+    case UndoAction::Back: return Restore(History().current - 1);
+    case UndoAction::Forward: return Restore(History().current + 1);
+    case UndoAction::Restore: return Restore(History().current);
+    default: return Record(action, op);
+    }
+}
+
+bool EnsureCurrentStep() {
+    const UndoRecord& history = History();
+    return (!history.steps.empty() && HoldsImage(history.steps[history.current], ActiveSlot())) ||
+           RecordUndo(UndoOp::Edit);
+}
+
+const Picture& CurrentSnapshot(int layer) {
+    return History().steps[History().current].layers[layer];
+}
+
+const Picture* MarkedSnapshot() {
+    const int mark = MarkedStep();
+    return mark <= History().current ? &History().steps[mark].layers[ActiveSlot().activeLayer] : nullptr;
+}
+
+bool MarkIsCurrentStep() {
+    return MarkedStep() >= History().current;
+}

@@ -1,0 +1,67 @@
+// Drives the real Korvelt.exe in a copy of the program folder, which is also the test's current directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/resources/commands.h"
+#include "app/shell/document/viewport.h"
+#include "tests/support/desktop.h"
+#include "tests/support/host.h"
+#include "tests/support/pictures.h"
+
+// Writes an uncompressed BMP file. Below 24 bits the depth is that of the bitmap's colour count.
+void WriteBmp(const std::string& path, const Dib& dib);
+
+class EditorTest : public testing::Test {
+protected:
+    EditorTest();
+    // Fails the test if the editor has crashed, or has been left waiting in a dialog.
+    void TearDown() override;
+
+    // Waits until the frame is up. A test may change the program folder's files before.
+    void Start(const std::string& arguments = "");
+    // Closes the frame, with no image modified, and waits for the process to end.
+    void Quit();
+
+    // Writes the bitmap as a BMP file and opens it, starting the editor if need be.
+    void Open(const Dib& dib, const std::string& name = "picture.bmp");
+    void OpenFile(const std::string& name);
+
+    // Runs a frame command that asks nothing.
+    void Command(WORD command);
+    // Runs one that opens a dialog or a message box, and returns that.
+    Dialog Ask(WORD command, const std::string& caption = "");
+    Dialog NextDialog(const std::string& caption = "") { return WaitForDialog(editor->Id(), caption); }
+    // Answers the message box that is open and returns its text.
+    std::string Answer(int button = IDOK);
+
+    // Saves the active image to its own file and reads that with ImageMagick.
+    Dib Saved();
+
+    // The active image window, or null; and all of them.
+    HWND ImageWindow();
+    std::vector<HWND> ImageWindows();
+    // From the active image window's caption.
+    std::string ImagePath();
+    Size ImageSize();
+    // The active image's view, provided that the rulers are shown and it is not scrolled.
+    Viewport View();
+
+    // The mouse on pixels of the active image, counted from its top-left corner, through View().
+    void ClickImage(Point pixel) { DragImage({pixel}); }
+    void RightClickImage(Point pixel) { RightClick(ImageWindow(), View().ToWindow(pixel)); }
+    void DragImage(std::vector<Point> pixels);
+
+    // Waits for the active image window to show these pixels from the view's top-left corner on.
+    testing::AssertionResult Shows(const Dib& expected);
+
+    std::string StatusText(int part);
+
+    ScratchFolder folder;
+    std::optional<Process> editor;
+    HWND frame = nullptr;
+};

@@ -1,0 +1,230 @@
+#include "tests/support/desktop.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/win/controls.h"
+#include "common/win/window.h"
+
+namespace {
+
+constexpr ULONGLONG patience = 60'000;  // milliseconds
+constexpr char dialogClass[] = "#32770";
+constexpr int messageBoxTextId = 0xFFFF;
+
+// Messages that were delivered and whose handlers have not returned yet.
+size_t unanswered = 0;
+
+void CALLBACK OnAnswered(HWND, UINT, ULONG_PTR, LRESULT) {
+    --unanswered;
+}
+
+DWORD ProcessOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+// Each open dialog may hold up the one message that led to it.
+void Settle(DWORD process) {
+    EXPECT_TRUE(WaitUntil([=] { return unanswered == 0 || unanswered <= VisibleWindows(process, dialogClass).size(); }))
+        << "the program hangs";
+}
+
+void SendButtonMessage(HWND window, UINT message, WPARAM buttons, Point point) {
+    Deliver(window, message, buttons, MAKELPARAM(point.x, point.y));
+}
+
+void Notify(const Dialog& dialog, int id, WORD notification) {
+    Deliver(dialog.window, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(dialog.Control(id)));
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    const ULONGLONG deadline = GetTickCount64() + patience;
+    for (;;) {
+        // Answers to Deliver arrive while this thread looks at its queue.
+        for (MSG message; PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessage(&message);
+        if (condition())
+            return true;
+        if (GetTickCount64() > deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+void Deliver(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    const DWORD process = ProcessOf(window);
+    ++unanswered;
+    if (SendMessageCallback(window, message, wparam, lparam, OnAnswered, 0))
+        return Settle(process);
+    --unanswered;
+    ADD_FAILURE() << "no window to take message " << message;
+}
+
+LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer) {
+    const KernelHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, ProcessOf(window)));
+    void* const remote = VirtualAllocEx(process.get(), nullptr, buffer.size(), MEM_COMMIT, PAGE_READWRITE);
+    WriteProcessMemory(process.get(), remote, buffer.data(), buffer.size(), nullptr);
+    const LRESULT result = SendMessage(window, message, wparam, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process.get(), remote, buffer.data(), buffer.size(), nullptr);
+    VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
+    return result;
+}
+
+void Click(HWND window, Point point) {
+    Drag(window, {point});
+}
+
+void RightClick(HWND window, Point point) {
+    SendButtonMessage(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    SendButtonMessage(window, WM_RBUTTONUP, 0, point);
+}
+
+void Drag(HWND window, const std::vector<Point>& path) {
+    SendButtonMessage(window, WM_MOUSEMOVE, 0, path.front());
+    SendButtonMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, path.front());
+    for (Point point : std::span(path).subspan(1))
+        SendButtonMessage(window, WM_MOUSEMOVE, MK_LBUTTON, point);
+    SendButtonMessage(window, WM_LBUTTONUP, 0, path.back());
+}
+
+Dib ScreenPixels(HWND window, Rect area) {
+    POINT origin{area.x, area.y};
+    ClientToScreen(window, &origin);
+    Dib dib = Dib::Allocate(area.width, area.height, 24);
+    void* bits = nullptr;
+    const GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, dib.header.Info(), DIB_RGB_COLORS, &bits, nullptr, 0));
+    BitBlt(BitmapDC(bitmap.get()), 0, 0, area.width, area.height, WindowDC(nullptr), origin.x, origin.y, SRCCOPY);
+    std::memcpy(dib.bits.data(), bits, dib.bits.size());
+    return dib;
+}
+
+std::vector<HWND> VisibleWindows(DWORD process, const std::string& className) {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) CALLBACK {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(windows, [&](HWND window) {
+        char name[64];
+        return !IsWindowVisible(window) || ProcessOf(window) != process || !GetClassName(window, name, sizeof name) ||
+               (!className.empty() && className != name);
+    });
+    return windows;
+}
+
+std::string Dialog::Caption() const {
+    return WindowText(window);
+}
+
+std::string Dialog::Text(int id) const {
+    return ControlText(window, id);
+}
+
+std::string Dialog::Message() const {
+    return Text(messageBoxTextId);
+}
+
+bool Dialog::Checked(int id) const {
+    return IsChecked(window, id);
+}
+
+void Dialog::Press(int id) const {
+    ASSERT_TRUE(Enabled(id)) << "button " << id << " of \"" << Caption() << "\" is missing or disabled";
+    // BM_CLICK depends on the focus and on the mouse, so this does by hand what a click does.
+    const HWND button = Control(id);
+    const LONG kind = GetWindowLong(button, GWL_STYLE) & BS_TYPEMASK;
+    if (kind == BS_AUTOCHECKBOX)
+        SetChecked(window, id, !Checked(id));
+    if (kind == BS_AUTORADIOBUTTON) {
+        for (HWND other = GetNextDlgGroupItem(window, button, FALSE); other && other != button;
+             other = GetNextDlgGroupItem(window, other, FALSE))
+            if (SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+                SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
+        SetChecked(window, id, true);
+    }
+    Notify(*this, id, BN_CLICKED);
+}
+
+void Dialog::Type(int id, const std::string& text) const {
+    ASSERT_TRUE(Enabled(id)) << "edit " << id << " of \"" << Caption() << "\" is missing or disabled";
+    SetControlText(window, id, text);
+}
+
+void Dialog::Select(int comboId, int index) const {
+    ASSERT_EQ(SendMessage(Control(comboId), CB_SETCURSEL, index, 0), index) << "list " << comboId;
+    Notify(*this, comboId, CBN_SELENDOK);
+    Notify(*this, comboId, CBN_SELCHANGE);
+}
+
+void Dialog::Slide(int trackbarId, int position) const {
+    ASSERT_TRUE(Enabled(trackbarId)) << "trackbar " << trackbarId << " is missing or disabled";
+    SetTrackbarPosition(window, trackbarId, position);
+    Deliver(window, WM_HSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(Control(trackbarId)));
+}
+
+void Dialog::Close(int id) const {
+    const DWORD process = ProcessOf(window);
+    ASSERT_NO_FATAL_FAILURE(Press(id));
+    // A dialog that asks a question first is disabled until that is answered.
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window) || !IsWindowEnabled(window); }))
+        << '"' << Caption() << "\" stays open";
+    Settle(process);
+}
+
+void Dialog::ChooseFile(const std::string& name) const {
+    Type(Control(cmb13) ? cmb13 : edt1, name);
+    Close(IDOK);
+}
+
+Dialog OpenDialog(DWORD process) {
+    for (HWND window : VisibleWindows(process, dialogClass))
+        if (IsWindowEnabled(window) && !IsIconic(window))
+            return {window};
+    return {};
+}
+
+Dialog WaitForDialog(DWORD process, const std::string& caption) {
+    Dialog found;
+    const auto search = [&] {
+        for (HWND window : VisibleWindows(process, dialogClass))
+            if (!found && IsWindowEnabled(window) && WindowText(window).find(caption) != std::string::npos)
+                found = {window};
+        return static_cast<bool>(found);
+    };
+    EXPECT_TRUE(WaitUntil(search)) << "no dialog \"" << caption << "\"; open is \"" << OpenDialog(process).Caption()
+                                   << "\" " << OpenDialog(process).Message();
+    return found;
+}
+
+Process::Process(const std::string& program, const std::string& arguments, const std::string& folder) {
+    std::string commandLine = '"' + program + "\" " + arguments;
+    STARTUPINFO startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    EXPECT_TRUE(CreateProcess(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                              &startup, &process))
+        << "cannot start " << program;
+    CloseHandle(process.hThread);
+    handle.reset(process.hProcess);
+    id = process.dwProcessId;
+}
+
+Process::~Process() {
+    TerminateProcess(Handle(), EXIT_FAILURE);
+    WaitForExit();
+}
+
+std::optional<DWORD> Process::WaitForExit() const {
+    DWORD code = 0;
+    if (!WaitUntil([this] { return !Running(); }) || !GetExitCodeProcess(Handle(), &code))
+        return std::nullopt;
+    return code;
+}

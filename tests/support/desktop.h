@@ -1,0 +1,78 @@
+// Works the windows of another program, or of another thread, as a user would. Everything here waits on conditions,
+// and fails the test if one does not come true within a minute.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/pixels/dib.h"
+#include "common/win/guards.h"
+
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+
+// Sends a message and returns when the program has dealt with it, or has stopped to ask something in a dialog. When
+// the message answers such a dialog, the work that was waiting for the answer is waited for too.
+void Deliver(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
+
+// For a message of a common control whose lparam points to a buffer, which the system does not carry across processes.
+LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer);
+
+// The left mouse button, at points of the window's client area.
+void Click(HWND window, Point point);
+void RightClick(HWND window, Point point);
+void Drag(HWND window, const std::vector<Point>& path);
+
+// What the screen shows of a part of the window's client area, in 24 bits.
+Dib ScreenPixels(HWND window, Rect area);
+
+// A process's top-level windows that are visible, from the top down.
+std::vector<HWND> VisibleWindows(DWORD process, const std::string& className = "");
+
+// A dialog, a message box or any other window with controls.
+struct Dialog {
+    HWND window = nullptr;
+
+    explicit operator bool() const { return window != nullptr; }
+    HWND Control(int id) const { return GetDlgItem(window, id); }
+    std::string Caption() const;
+    std::string Text(int id) const;
+    // The text of a message box.
+    std::string Message() const;
+    bool Enabled(int id) const { return IsWindowEnabled(Control(id)); }
+    bool Checked(int id) const;
+
+    void Press(int id) const;
+    void Type(int id, const std::string& text) const;
+    void Select(int comboId, int index) const;
+    void Slide(int trackbarId, int position) const;
+    // Presses a button that ends the dialog.
+    void Close(int id = IDOK) const;
+    // Gives a file dialog a name and accepts it.
+    void ChooseFile(const std::string& name) const;
+};
+
+// The dialog of a process that is waiting for the user now, if any.
+Dialog OpenDialog(DWORD process);
+// Waits for one whose caption contains this text.
+Dialog WaitForDialog(DWORD process, const std::string& caption = "");
+
+// A running program, which is killed if it is still there at the end.
+class Process : Pinned {
+public:
+    Process(const std::string& program, const std::string& arguments, const std::string& folder);
+    ~Process();
+
+    DWORD Id() const { return id; }
+    HANDLE Handle() const { return handle.get(); }
+    bool Running() const { return WaitForSingleObject(Handle(), 0) == WAIT_TIMEOUT; }
+    // The exit code.
+    std::optional<DWORD> WaitForExit() const;
+
+private:
+    KernelHandle handle;
+    DWORD id = 0;
+};
