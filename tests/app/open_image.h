@@ -12,6 +12,12 @@ inline void OpenImage(Dib dib) {
     ASSERT_TRUE(FillFreeSlot({Picture::From(std::move(dib)), depth, "C:\\picture.bmp", SlotKind::Bmp, true}));
 }
 
-inline Rows LayerRows() { return RowsOf(ActiveLayer().layerBits()); }
-inline Rows MaskRows() { return RowsOf(ActiveLayer().layerMask()); }
-inline Rows DisplayRows() { return RowsOf(ActiveSlot().Display()); }
+inline Rows LayerRows() {
+    return RowsOf(ActiveLayer().layerBits());
+}
+inline Rows MaskRows() {
+    return RowsOf(ActiveLayer().layerMask());
+}
+inline Rows DisplayRows() {
+    return RowsOf(ActiveSlot().Display());
+}

@@ -159,7 +159,8 @@ Viewport EditorTest::View() {
     Viewport view{caption.zoom};
     const Size whole = view.ToWindow(caption.size);
     const Size shown{std::min(whole.width, room.width), std::min(whole.height, room.height)};
-    view.viewRect = Rect::At({rulerSize + (room.width - shown.width) / 2, rulerSize + (room.height - shown.height) / 2}, shown);
+    view.viewRect =
+        Rect::At({rulerSize + (room.width - shown.width) / 2, rulerSize + (room.height - shown.height) / 2}, shown);
     view.viewScroll = Rect::Of(view.ToImage(shown));
     return view;
 }

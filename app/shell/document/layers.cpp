@@ -21,7 +21,8 @@ void KeepViewInside(Viewport& view, Size size) {
 Layer DuplicateLayer(Slot& slot) {
     Layer copy;
     copy.layerBackColor = ActiveLayer().layerBackColor;
-    copy.picture = slot.activeLayer == 0 ? Picture::From(ActiveLayer().picture.dib.Clone()) : ActiveLayer().picture.Clone();
+    copy.picture =
+        slot.activeLayer == 0 ? Picture::From(ActiveLayer().picture.dib.Clone()) : ActiveLayer().picture.Clone();
     return copy;
 }
 

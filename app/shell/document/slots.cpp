@@ -14,7 +14,8 @@ std::optional<int> FindSlot(auto matches) {
 }  // namespace
 
 int Slot::maxLayerPercent() const {
-    return std::ranges::max_element(layers.begin(), layers.begin() + layerCount, {}, &Layer::layerPercent)->layerPercent;
+    return std::ranges::max_element(layers.begin(), layers.begin() + layerCount, {}, &Layer::layerPercent)
+        ->layerPercent;
 }
 
 std::optional<int> SlotOfWindow(HWND window) {

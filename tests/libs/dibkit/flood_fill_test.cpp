@@ -1,6 +1,7 @@
 #include <random>
 
 #include "tests/libs/dibkit/harness.h"
+#include "tests/support/page_shortage.h"
 
 namespace {
 
@@ -105,27 +106,12 @@ TEST(MaskFill, WritesItsValueOverTheRegionWhateverTheMaskHeld) {
     EXPECT_EQ(RowsOf(picture.Pixels()), image);
 }
 
-// Calls `work` while all the address space is reserved but for some units of the page allocator.
-void WithSpareMemory(size_t units, auto work) {
-    constexpr size_t unit = 64 * 1024;
-    std::vector<void*> taken;
-    taken.reserve(10000);
-    PageBuffer spare = PageBuffer::Allocate(units * unit);
-    for (size_t size = SIZE_MAX / 2 + 1; size >= unit; size /= 2)
-        while (void* pages = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
-            taken.push_back(pages);
-    spare = {};
-    work();
-    std::ranges::for_each(taken, ReleasePages);
-}
-
 TEST(FloodFill, ChangesNothingWhenMemoryRunsOut) {
     const Rows image{{0, 0}, {0, 0}};
     Picture picture = Picture::From(DibOf(24, image));
-    for (size_t units : {0, 1, 2}) {
-        FillResult result{};
-        WithSpareMemory(units, [&] { result = Fill(picture, {0, 0}, FillStyle::FourNeighbours, true); });
-        EXPECT_EQ(result, FillResult::OutOfMemory);
+    for (int granted : {0, 1, 2}) {
+        const PageShortage shortage("dibkit.dll", granted);
+        EXPECT_EQ(Fill(picture, {0, 0}, FillStyle::FourNeighbours, true), FillResult::OutOfMemory);
         EXPECT_EQ(RowsOf(picture.Pixels()), image);
         EXPECT_EQ(RowsOf(picture.Mask()), image);
     }

@@ -1,0 +1,14 @@
+// Lets a module run out of memory on cue, by standing in for the page allocator in its import table.
+#pragma once
+
+#include "common/win/guards.h"
+
+// While it lives, the module (null for the test program) gets so many more page buffers, and then none.
+class PageShortage : Pinned {
+public:
+    PageShortage(const char* module, int granted);
+    ~PageShortage();
+
+private:
+    const char* module;
+};
