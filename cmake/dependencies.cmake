@@ -13,5 +13,5 @@ korvelt_dependency(external::jpeg ${KORVELT_DEPENDENCIES}/lib/libjpeg.a)
 korvelt_dependency(external::tiff ${KORVELT_DEPENDENCIES}/lib/libtiff.a external::jpeg external::zlib)
 korvelt_dependency(external::gtest ${KORVELT_DEPENDENCIES}/lib/libgtest.a)
 
-find_program(PYTHON python3 REQUIRED)
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 find_program(DLLTOOL ${MINGW_TRIPLET}-dlltool REQUIRED)

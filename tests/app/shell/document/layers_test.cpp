@@ -23,7 +23,7 @@ void OpenTwoLayers() {
 }
 
 // The tint gives (100 x 70 + 30 x back) / 100, and the upper layer half of that plus 100.
-constexpr int tinted = 0x644692, blended = 0x967BAD;
+constexpr int tinted = 0x644692, blended = 0x9687AD;
 
 }  // namespace
 
