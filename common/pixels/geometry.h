@@ -58,6 +58,12 @@ constexpr Rect Union(Rect a, Rect b) {
                            std::max(a.Bottom(), b.Bottom()));
 }
 
+// The pixel of a rectangle that is nearest to a point.
+constexpr Point NearestInside(Rect area, Point point) {
+    return {std::max(area.x, std::min(point.x, area.Right() - 1)),
+            std::max(area.y, std::min(point.y, area.Bottom() - 1))};
+}
+
 // The columns from `begin` up to, but not including, `end`.
 struct Span {
     int begin = 0, end = 0;

@@ -1,8 +1,11 @@
 #include "app/paint/selection/conversion.h"
 
 #include "app/imageops/palette/depth.h"
+#include "app/imageops/palette/palette_commands.h"
 #include "app/shell/document/notify.h"
 #include "common/pixels/nearest_color.h"
+#include "common/win/header_block.h"
+#include "libs/dibkit/dibkit.h"
 
 namespace {
 
@@ -10,6 +13,16 @@ Dib WithDepthOf(const Dib& dib, Slot& image) {
     if (dib.header.biBitCount == image.MainLayer().layerHeader().biBitCount)
         return dib.Clone();
     return image.IsTrueColor() ? RepackDib(dib, 24) : ReduceTo8Bit(dib, image.Colors(), statusProgress);
+}
+
+// From 8 bits, in place.
+bool ReduceColors(Dib& dib, int depth) {
+    const auto [begin, step, end] = statusProgress;
+    const HeaderBlock header(dib.header);
+    const GdiObject<HPALETTE> palette(
+        depth == 4 ? changeBPP84(header, dib.bits.data(), lockHighColors, nearestRgbValue, begin, step, end)
+                   : changeBPP81(header, dib.bits.data(), nearestRgbValue, begin, step, end));
+    return palette != nullptr;
 }
 
 }  // namespace
@@ -33,4 +46,20 @@ Dib ConvertForImage(const Dib& dib, Slot& image) {
     std::ranges::copy(model.colors, result.header.colors);
     result.header.biClrUsed = model.biClrUsed;
     return result;
+}
+
+Picture ConvertForImage(const Picture& picture, Slot& image) {
+    Picture result = Picture::From(ConvertForImage(picture.dib, image));
+    if (result)
+        CopyPixels(picture.Mask(), result.Mask());
+    return result;
+}
+
+Dib ConvertPasted(Dib dib, int depth, Slot& image) {
+    if (depth >= 8 && image.slotBpp < 8) {
+        dib = WithDepthOf(dib, image);
+        if (!dib || !ReduceColors(dib, image.slotBpp))
+            return {};
+    }
+    return ConvertForImage(dib, image);
 }

@@ -7,5 +7,10 @@
 // both tables stays as it is.
 void RemapPastedPalette(Dib& dib, std::span<const RGBQUAD> palette);
 
-// `dib` has 8 or 24 bits. The result has the image's colour table, and is empty when memory is short.
+// These take 8 or 24 bits. The result has the image's colour table, and is empty when memory is short.
 Dib ConvertForImage(const Dib& dib, Slot& image);
+Picture ConvertForImage(const Picture& picture, Slot& image);
+
+// For an image of 16 or 2 colours, a pasted bitmap whose `depth` is 8 or more is first reduced as a change of depth
+// would reduce it.
+Dib ConvertPasted(Dib dib, int depth, Slot& image);

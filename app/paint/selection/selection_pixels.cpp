@@ -51,6 +51,12 @@ void FillUnmasked(PixelView target, Bgr color, MaskView first, MaskView second) 
     });
 }
 
+void AddMask(MaskView source, PixelView target) {
+    for (int y = 0; y < source.height; ++y)
+        for (Span run : MaskedRuns(source.Row(y)))
+            std::ranges::fill(target.Row(y, run), 1);
+}
+
 void DrawSelectionPixels(ConstPixelView pixels, MaskView mask, const SelectionLook& look, PixelView layer,
                          PixelView display, MaskView protection) {
     const auto draw = [&](int y, Span run) {

@@ -9,6 +9,9 @@
 void CopyUnmasked(ConstPixelView source, PixelView target, MaskView first, MaskView second);
 void FillUnmasked(PixelView target, Bgr color, MaskView first, MaskView second);
 
+// Sets in `target` whatever `source` has set.
+void AddMask(MaskView source, PixelView target);
+
 struct SelectionLook {
     std::optional<Bgr> transparent;  // pixels of this colour, or with its first byte as their index, are not drawn
     int fadeLevel = 0;               // for 24 bits: this share of 255 of the display is added to each pixel

@@ -29,11 +29,15 @@ bool ReturnToReference() {
     return true;
 }
 
-// A selection that has shrunk off the image could not be found again.
-void KeepWithinReach() {
-    const Slot& slot = ActiveSlot();
-    if (Intersection(floatRect(), Rect::Of(slot.slotSize())).Empty())
-        floatPos = slot.view.ToImage(slot.view.viewRect.Origin() + viewMargin);
+// A selection that has changed its shape outside the view would be hard to find again.
+void PullIntoView() {
+    const Viewport& view = ActiveSlot().view;
+    const Rect reach = view.viewRect.Moved(viewMargin);
+    const Point corner = selectionRect().Origin(), inView = view.ToImage(reach.Origin());
+    if (corner.x < reach.x || corner.x > reach.Right())
+        floatPos.x = inView.x;
+    if (corner.y < reach.y || corner.y > reach.Bottom())
+        floatPos.y = inView.y;
 }
 
 bool TrimAndApply() {
@@ -41,7 +45,7 @@ bool TrimAndApply() {
     const SelectionPause pause;
     if (!RestartSelection(inside.Empty() ? floatPicture.Clone() : CropPicture(floatPicture, inside)))
         return false;
-    KeepWithinReach();
+    PullIntoView();
     return true;
 }
 
@@ -72,6 +76,14 @@ bool ResizeSelection(Size size) {
     return true;
 }
 
+bool FitSelectionToView(Rect place) {
+    const SelectionPause pause;
+    if (!ResizeSelection(place.Extent()))
+        return false;
+    floatPos = place.Origin();
+    return true;
+}
+
 void FadeSelection(int level) {
     if (!floatActive() || !ActiveSlot().IsTrueColor())
         return;
@@ -93,13 +105,15 @@ void ExpandSelectionCanvas(Size canvas, Point place) {
     ReplaceSelection(PlaceOnCanvas(floatPicture, canvas, place, ActiveSlot().RolePixel(brushRole), insideSelection));
 }
 
-bool FloatBitmap(const Dib& dib, Point position) {
-    if (!HasImage())
-        return false;
-    std::optional<PreparedSelection> selection = PrepareSelection(Picture::From(ConvertForImage(dib, ActiveSlot())));
+bool FloatPicture(Picture picture, Point position) {
+    std::optional<PreparedSelection> selection = PrepareSelection(std::move(picture));
     if (!selection)
         return false;
     DropSelection(DropMode::Discard);
     StartSelectionEdit(std::move(*selection), position);
     return true;
+}
+
+bool FloatBitmap(const Dib& dib, Point position) {
+    return HasImage() && FloatPicture(Picture::From(ConvertForImage(dib, ActiveSlot())), position);
 }

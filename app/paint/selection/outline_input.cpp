@@ -1,0 +1,62 @@
+// Draws the outline of a MultiLine or Points selection with the mouse.
+
+#include "app/paint/selection/gestures.h"
+#include "app/paint/selection/lift.h"
+#include "app/paint/selection/outline.h"
+#include "app/paint/tools/rubber_band.h"
+#include "app/shell/document/notify.h"
+#include "app/shell/document/slots.h"
+
+namespace {
+
+// Empty while no outline is open.
+std::vector<Point> lassoPoints;
+
+// In window pixels. The edge from the last vertex to the loose end is drawn, but not yet part of the outline.
+Point firstVertex, lastVertex, looseEnd;
+
+void AddEdge(Point to) {
+    const Slot& slot = ActiveSlot();
+    AddLinePoints(slot.view.ToImage(lastVertex), slot.view.ToImage(to), lassoPoints, slot.slotSize());
+    lastVertex = to;
+}
+
+std::vector<Point> EndOutline() {
+    std::vector<Point> outline = std::exchange(lassoPoints, {});
+    EndCaptureDC();
+    RepaintImage(activeSlot);
+    return outline;
+}
+
+}  // namespace
+
+bool OutlineOpen() {
+    return !lassoPoints.empty();
+}
+
+void BeginOutline(HWND window, Point point) {
+    BeginCaptureDC(window);
+    firstVertex = lastVertex = looseEnd = point;
+    AddEdge(point);
+}
+
+void AddOutlineVertex(Point point) {
+    TrackOutlineEdge(point);
+    AddEdge(point);
+}
+
+void TrackOutlineEdge(Point point) {
+    DrawClippedLine(lastVertex, looseEnd);
+    looseEnd = point;
+    DrawClippedLine(lastVertex, looseEnd);
+}
+
+void CloseOutline() {
+    AddEdge(firstVertex);
+    LiftPolygonSelection(EndOutline());
+}
+
+void AbandonOutline() {
+    if (OutlineOpen())
+        EndOutline();
+}

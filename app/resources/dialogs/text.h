@@ -1,0 +1,15 @@
+// The controls of the text tool's dialog.
+#pragma once
+
+#define IDC_FONT_TEXT 100
+#define IDC_FONT_SIZE 101
+#define IDC_FONT_FACE 102
+#define IDC_FONT_SAMPLE 103
+#define IDC_FONT_STYLE 104
+#define IDC_FONT_UNDERLINE 105
+#define IDC_FONT_STRIKEOUT 106
+#define IDC_FONT_ANIM_COLORS 201
+#define IDC_FONT_ANIM_OPTIONS 202
+#define IDC_FONT_TRANSPARENT 203
+#define IDC_FONT_BORDER 207
+#define IDC_FONT_COLOR_MAP 208
