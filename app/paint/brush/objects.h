@@ -4,10 +4,9 @@
 #include <array>
 #include <span>
 
+#include "app/paint/brush/outlines.h"
 #include "app/paint/tools/tool_state.h"
 #include "app/shell/colors/color_roles.h"
-
-enum FrameSide { leftSide, rightSide, topSide, bottomSide, frameSideCount };
 
 // Which edge of a band is soft.
 enum class HardnessSide { Both, Outer, Inner };
@@ -33,15 +32,19 @@ struct FrameObject {
     bool filled = false;
 };
 
+// A frame around this box with the rectangle properties and the drawing position.
+FrameObject RectangleObject(Rect box);
+
 // Paints with the shape slot and the edge slots: into the active layer, whose display buffer it keeps up to date, or,
 // given `floating`, into the unmasked pixels of that picture. It neither repaints nor records a step.
 void DrawFrameObject(const FrameObject& frame, Picture* floating = nullptr);
+
+// The same for an ellipse in the active layer, with the shape slot and the drawing position. False, after telling the
+// user, when memory is short.
+bool DrawEllipseObject(Rect box, bool filled);
 
 // Before a part of a 24-bit layer is lifted, these soften its outline with the selection's brush, if that is larger
 // than one pixel. Points count from the top-left corner.
 void SoftenRectangleEdge(Rect box);
 void SoftenEllipseEdge(Rect box);
 void SoftenOutline(std::span<const Point> outline);
-
-// Sets the bytes of a mask to 0 inside the ellipse that fits it and to 1 outside. False when memory is short.
-[[nodiscard]] bool MaskEllipse(PixelView mask);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/paint/brush/brush_settings.h"
 #include "common/pixels/dib.h"
 #include "common/win/controls.h"
 
@@ -21,25 +22,7 @@ enum ToolSlot {
     toolSlotCount
 };
 
-// Higher styles are the custom pens of the catalogue.
-constexpr int squareStyle = 0, circleStyle = 1, firstCustomStyle = 2;
-
-enum class BrushFunction : int { Normal, Color, Density, Static, Darkness, Brightness, Erase };
-constexpr const char* brushFunctionNames[] = {"Normal",   "Color",      "Density", "Static",
-                                              "Darkness", "Brightness", "Erase"};
-
-constexpr Range brushValueRange{1, 100};
-
-// Laid out as in the settings file and in a preset.
-struct BrushSettings {
-    int size = 1, opacity = 1, hardness = 1, intensity = 1, step = 1;
-    int style = squareStyle;
-    BrushFunction function = BrushFunction::Normal;
-};
-
-// The five values in the order of the controls that edit them.
-constexpr int BrushSettings::*brushValues[] = {&BrushSettings::size, &BrushSettings::opacity, &BrushSettings::hardness,
-                                               &BrushSettings::intensity, &BrushSettings::step};
+constexpr Range brushValueRange{1, maxBrushValue};
 
 struct ToolBrush {
     BrushSettings settings;
@@ -56,7 +39,7 @@ inline ToolSlot toolSlot = noToolSlot;
 // Brings the values from the settings file into range and builds every tip.
 void InitToolSettings();
 
-// Builds the slot's tip anew from its settings.
+// Builds the slot's tip anew from its settings. When memory is short it tells the user and the old tip stays.
 void BuildBrushMask(ToolSlot slot);
 
 // Gives the five edge slots the settings of the shape slot, and builds their tips.

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/paint/tools/capture.h"
 #include "app/paint/tools/tool_state.h"
 #include "common/pixels/geometry.h"
 
@@ -20,10 +21,9 @@ void ShapeBegin(HWND window, Point point, ObjectShape shape);
 void ShapeMove(Point point);
 std::optional<Band> ShapeEnd(Point point);
 
-// Takes the mouse, and the window's context with a pen that inverts: what is drawn twice is gone again.
-inline HDC captureDC;
-void BeginCaptureDC(HWND window);
-void EndCaptureDC();
+// Erases the band, if one is open, and gives the mouse back.
+void AbandonShape();
 
-// A line on captureDC with both ends clamped into the active image's view.
-void DrawClippedLine(Point from, Point to);
+// The frame's timer that scrolls the view while a band is dragged past its edge.
+constexpr UINT_PTR autoScrollTimer = 1000;
+void OnAutoScrollTimer();

@@ -3,12 +3,9 @@
 
 #include <windows.h>
 
-#include "common/pixels/geometry.h"
+#include "app/paint/tools/rubber_band.h"
 
 enum class MouseEvent { LeftDown = 1, Move, LeftUp, RightDown };
-
-// From the start of a stroke, rubber band or drag to its end.
-inline bool mouseCaptured = false;
 
 // Move and LeftUp are sent only while mouseCaptured; otherwise the mouse hovers.
 void ToolMouseEvent(HWND window, Point point, MouseEvent event);
@@ -20,7 +17,3 @@ HCURSOR CurrentToolCursor();
 // Ends whatever the mouse is doing, as when the capture is lost or a command intervenes: a stroke is recorded, a band
 // or an outline is abandoned.
 void EndToolCapture();
-
-// The frame's timer that scrolls the view while a band is dragged past its edge.
-constexpr UINT_PTR autoScrollTimer = 1000;
-void OnAutoScrollTimer();

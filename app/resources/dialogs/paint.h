@@ -1,0 +1,21 @@
+// The controls of the painting tools' dialogs.
+#pragma once
+
+// IDD_RECTANGLE_PROPERTIS. Each run of four is in the order of FrameSide.
+#define IDC_RECT_DRAW_LEFT 100
+#define IDC_RECT_DRAW_RIGHT 101
+#define IDC_RECT_DRAW_UP 102
+#define IDC_RECT_DRAW_BOTTOM 103
+#define IDC_RECT_COLOR_LEFT 200
+#define IDC_RECT_COLOR_RIGHT 201
+#define IDC_RECT_COLOR_UP 202
+#define IDC_RECT_COLOR_BOTTOM 203
+#define IDC_RECT_USE_BRUSH_COLOR 204
+#define IDC_RECT_COLOR_ALL 205
+#define IDC_RECT_TEXT_LEFT 210
+#define IDC_RECT_TEXT_RIGHT 211
+#define IDC_RECT_TEXT_UP 212
+#define IDC_RECT_TEXT_BOTTOM 213
+#define IDC_RECT_HARDNESS_MIDDLE 300
+#define IDC_RECT_HARDNESS_OUT 301
+#define IDC_RECT_HARDNESS_IN 302
