@@ -2,6 +2,8 @@
 // makes them, and renews them when the display or the system's colours change.
 #pragma once
 
+#include <functional>
+
 #include "common/pixels/geometry.h"
 #include "common/win/guards.h"
 
@@ -23,3 +25,13 @@ inline GdiObject<HFONT> uiFont, labelFont;
 
 // What to select (with SelectedPalette) before drawing the active image: null unless the screen has a palette.
 HPALETTE ScreenPalette();
+
+// Makes all of the above. The other two renew their share of it.
+void CreateDrawingObjects();
+void UpdateScreenFacts();
+void UpdateSysColors();
+
+void FillArea(HDC dc, Rect area, HBRUSH brush);
+
+// Lets `draw` paint all of `area` out of sight, in the coordinates of `dc`, and then shows it in one piece.
+void PaintBuffered(HDC dc, Rect area, const std::function<void(HDC)>& draw);

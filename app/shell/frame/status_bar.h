@@ -5,13 +5,22 @@
 
 #include <string>
 
+#include "common/pixels/geometry.h"
+
 enum class StatusPart { Message, PaletteLabel, Color, RulerLabel, Position };
 
 inline bool statusBarShown = true;
 inline int statusBarHeight;
+
+// Replaces the bar, if there is one already.
+void CreateStatusBar(HWND frame);
+// Places the bar along the bottom of `area` and returns the rest.
+Rect DockStatusBar(Rect area);
 
 void SetStatusText(StatusPart part, const std::string& text);
 
 void WindowProgressBegin(HWND window, int steps, COLORREF color);
 void WindowProgressStep();
 void WindowProgressEnd();
+
+LRESULT CmdToggleStatusBar(HWND frame, WORD command, WORD notification, HWND control);

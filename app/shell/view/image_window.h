@@ -7,6 +7,12 @@
 
 #include "common/pixels/geometry.h"
 
+bool RegisterImageWindowClass();
+
+// Closes the images one by one, asking about each that is modified. False when the user has stopped it, or a save has
+// failed: that image and the remaining ones stay open.
+bool CloseAllImages();
+
 enum class LayoutMode {
     Plain,
     Zoom,  // scrolls towards the focus point, and may fit the window to the image
@@ -14,7 +20,11 @@ enum class LayoutMode {
 
 // `focus` is in window pixels.
 void LayoutImageWindow(int slot, LayoutMode mode, Point focus = {});
+void RelayoutAllImages();
 void SetImageWindowTitle(int slot);
+
+// The size of a window that just holds the slot's view at its zoom, or as much of it as fits into `room`.
+Size FittedWindowSize(int slot, Size room);
 
 // Gives the active image this zoom index.
 void SetZoom(int zoom);

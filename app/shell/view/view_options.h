@@ -21,7 +21,9 @@ inline bool gridShown = false;
 inline bool rulersShown = true;
 inline bool fitWindowToZoom = false;
 
+constexpr int rulerSize = 16;
+
 // The window pixels that the rulers take at the top and at the left.
 inline int rulerOffset() {
-    return rulersShown ? 16 : 0;
+    return rulersShown ? rulerSize : 0;
 }

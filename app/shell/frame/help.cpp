@@ -1,0 +1,26 @@
+#include "app/shell/frame/help.h"
+
+#include "app/shell/document/program_folder.h"
+#include "app/shell/frame/frame.h"
+#include "common/win/paths.h"
+
+namespace {
+
+bool helpOpened = false;
+
+void TellHelpViewer(UINT command, ULONG_PTR argument) {
+    WinHelp(frameWindow, JoinPath(programFolder, "KORHELP.HLP").c_str(), command, argument);
+}
+
+}  // namespace
+
+void ShowHelp(HelpTopic topic) {
+    TellHelpViewer(HELP_CONTEXT, static_cast<ULONG_PTR>(topic));
+    helpOpened = true;
+}
+
+void CloseHelp() {
+    if (helpOpened)
+        TellHelpViewer(HELP_QUIT, 0);
+    helpOpened = false;
+}

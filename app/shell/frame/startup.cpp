@@ -1,0 +1,92 @@
+#include "app/shell/frame/startup.h"
+
+#include <commctrl.h>
+
+#include "app/paint/brush/tool_settings.h"
+#include "app/paint/toolbrush/toolbrush.h"
+#include "app/shell/bars/frame_bars.h"
+#include "app/shell/browser/browser.h"
+#include "app/shell/document/program_folder.h"
+#include "app/shell/frame/frame.h"
+#include "app/shell/frame/frame_window.h"
+#include "app/shell/frame/hand_off.h"
+#include "app/shell/frame/messages.h"
+#include "app/shell/options/settings_file.h"
+#include "app/shell/view/image_window.h"
+#include "common/win/installation.h"
+#include "common/win/paths.h"
+#include "common/win/registry.h"
+#include "common/win/text.h"
+#include "libs/msgtext/msgtext.h"
+
+namespace {
+
+std::string FindProgramFolder() {
+    const std::string installed =
+        ReadKeyText(OpenKey(HKEY_LOCAL_MACHINE, appPathsKey), appPathsFolderValue).value_or("");
+    return installed.empty() ? CurrentFolder() : installed;
+}
+
+bool RegisterClasses() {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterViewerClass();
+    RegisterToolBrushClass();
+    return RegisterFrameClass() && RegisterImageWindowClass() && RegisterBarClasses();
+}
+
+// The window itself, or the nearest of its parents, that has a command table.
+HWND CommandTarget(HWND window) {
+    while (window && !IsEditorWindow(window))
+        window = GetAncestor(window, GA_PARENT);
+    return window;
+}
+
+// In a text field Delete, Ctrl+C and their like are about the text, not about the picture.
+bool IsTyping(const MSG& message) {
+    const bool functionKey = message.wParam >= VK_F1 && message.wParam <= VK_F24;
+    return !functionKey && (SendMessage(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
+}
+
+bool TranslateKey(HACCEL accelerators, MSG& message) {
+    if (message.message != WM_KEYDOWN || IsTyping(message))
+        return false;
+    const HWND target = CommandTarget(message.hwnd);
+    return target && TranslateAccelerator(target, accelerators, &message);
+}
+
+int RunMessageLoop() {
+    const HACCEL accelerators = LoadAccelerators(ThisModule(), frameClassName.c_str());
+    MSG message{};
+    while (GetMessage(&message, nullptr, 0, 0) > 0) {
+        if (TranslateMDISysAccel(mdiClient, &message) || TranslateKey(accelerators, message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int RunEditor(const char* commandLine) {
+    frameTitle = LoadText(IDS_FRAME_TITLE);
+    frameClassName = LoadText(IDS_FRAME_CLASS);
+    programFolder = FindProgramFolder();
+
+    // By class alone, as the caption changes while an image window is maximized.
+    const HWND previousFrame = FindWindow(frameClassName.c_str(), nullptr);
+    const std::optional<std::string> path = CommandLinePath(commandLine);
+    if (!path)
+        ZelMessages(nullptr, MSG_CANNOT_OPEN_FILE, nullptr, MB_ICONERROR);
+    if (previousFrame && (!path || HandOff(*path, previousFrame)))
+        return 0;
+
+    LoadSettings();
+    InitToolSettings();
+    if (!RegisterClasses() || !CreateFrameWindow())
+        return 0;
+    if (path)
+        OpenFirstPicture(*path);
+    return RunMessageLoop();
+}

@@ -1,0 +1,15 @@
+// korvelt.cfg in the program folder: what the editor remembers from one run to the next.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// From and to the globals that hold the settings. A field that is out of range, or lies beyond the end of the bytes,
+// leaves its global as it is.
+void DecodeSettings(std::span<const uint8_t> bytes);
+std::vector<uint8_t> EncodeSettings();
+
+// Both say nothing when they fail.
+void LoadSettings();
+void SaveSettings();

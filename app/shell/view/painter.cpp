@@ -1,0 +1,68 @@
+#include "app/shell/view/painter.h"
+
+#include "app/shell/frame/drawing.h"
+#include "app/shell/view/view_geometry.h"
+#include "app/shell/view/view_options.h"
+#include "common/pixels/stepping.h"
+
+namespace {
+
+// A tile is as wide as the area to paint and so low that it stays in the processor's cache on its way to the screen.
+constexpr int tileHeight = 32;
+
+void BlitViewTiles(HDC dc, Slot& slot, Rect area) {
+    const Viewport& view = slot.view;
+    const Rect shown = ShownRect(view);
+    const ConstPixelView source = slot.Display().TopDown().Part(view.viewScroll).TopDown();
+    const std::vector<int> columns = ViewSteps(source.width, view.slotZoom);
+    const std::vector<int> rows = ViewSteps(source.height, view.slotZoom);
+
+    LayerHeader tile = slot.MainLayer().layerHeader();
+    std::vector<uint8_t> tileBits(static_cast<size_t>(RowStride(area.width, tile.biBitCount)) * tileHeight);
+    if (slot.IsTrueColor())
+        tile.biClrUsed = 0;
+    for (int top = area.y; top < area.Bottom(); top += tileHeight) {
+        const int height = std::min(tileHeight, area.Bottom() - top);
+        if (!tile.Reshape(area.width, height, tile.biBitCount))
+            return;
+        // Rows count from the bottom here, as in the buffers.
+        SamplePixels(source, tile.View(tileBits.data()), std::span(columns).subspan(area.x - shown.x),
+                     std::span(rows).subspan(shown.Bottom() - top - height));
+        SetDIBitsToDevice(dc, area.x, top, area.width, height, 0, 0, 0, height, tileBits.data(), tile.Info(),
+                          DIB_RGB_COLORS);
+    }
+}
+
+void PaintGrid(HDC dc, const Viewport& view, Rect area) {
+    const GridSettings& grid = gridSettings;
+    const Rect& visible = view.viewScroll;
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(grid.gridColor));
+    const auto drawLine = [&](Rect line) {
+        if (const Rect part = Intersection(line, area); !part.Empty())
+            FillArea(dc, part, brush.get());
+    };
+    if (grid.gridMode != GridMode::Horizontal)
+        for (int x : GridLines(grid.gridStartX, grid.gridSpacingX, {visible.x, visible.Right()}, view.slotZoom))
+            drawLine({view.viewRect.x + x, area.y, 1, area.height});
+    if (grid.gridMode != GridMode::Vertical)
+        for (int y : GridLines(grid.gridStartY, grid.gridSpacingY, {visible.y, visible.Bottom()}, view.slotZoom))
+            drawLine({area.x, view.viewRect.y + y, area.width, 1});
+}
+
+}  // namespace
+
+Rect ShownRect(const Viewport& view) {
+    return Rect::At(view.viewRect.Origin(), view.ToWindow(view.viewScroll.Extent()));
+}
+
+void PaintViewPixels(HDC dc, Slot& slot, Rect area) {
+    area = Intersection(area, ShownRect(slot.view));
+    if (area.Empty())
+        return;
+    if (!gridShown)
+        return BlitViewTiles(dc, slot, area);
+    PaintBuffered(dc, area, [&](HDC buffer) {
+        BlitViewTiles(buffer, slot, area);
+        PaintGrid(buffer, slot.view, area);
+    });
+}

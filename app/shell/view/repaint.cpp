@@ -1,0 +1,78 @@
+// Paints an image window: the image, the margins around it, the rulers and the crop frame. Each pixel is painted once,
+// so nothing flickers.
+#include "app/paint/selection/floating.h"
+#include "app/paint/selection/selection_tool.h"
+#include "app/shell/document/notify.h"
+#include "app/shell/frame/drawing.h"
+#include "app/shell/view/image_window.h"
+#include "app/shell/view/painter.h"
+#include "app/shell/view/rulers.h"
+#include "app/shell/view/view_options.h"
+#include "common/win/window.h"
+
+namespace {
+
+void ClipTo(HDC dc, Rect area) {
+    IntersectClipRect(dc, area.x, area.y, area.Right(), area.Bottom());
+}
+
+void PaintMargins(HDC dc, Rect image, Rect area) {
+    const SavedDC saved(dc);
+    ExcludeClipRect(dc, image.x, image.y, image.Right(), image.Bottom());
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(255, 255, 255));
+    FillArea(dc, Intersection(area, Rect::FromEdges(rulerOffset(), rulerOffset(), area.Right(), area.Bottom())),
+             hatchBrush.get());
+}
+
+// The crop frame is drawn by inverting, so it must cover exactly what has just been painted and nothing else.
+void PaintArea(HDC dc, int index, Rect area) {
+    Slot& slot = slots[index];
+    const SavedDC saved(dc);
+    ClipTo(dc, area);
+    RECT visible{};
+    GetClipBox(dc, &visible);
+    area = Intersection(area, ToRect(visible));
+    if (area.Empty())
+        return;
+
+    const bool active = index == activeSlot;
+    const SelectedPalette palette(dc, active || !ScreenPalette() ? ScreenPalette() : halftonePalette.get(), !active);
+    PaintViewPixels(dc, slot, area);
+    PaintMargins(dc, ShownRect(slot.view), area);
+    if (rulersShown)
+        PaintRulers(slot.slotWindow, dc, slot.view, area);
+    if (active)
+        DrawCropFrame(dc);
+}
+
+Rect ImageArea(const Slot& slot) {
+    return Intersection(ShownRect(slot.view), ClientRect(slot.slotWindow));
+}
+
+}  // namespace
+
+void PaintImageView(HDC dc, ViewParts parts, int slot) {
+    const HWND window = slots[slot].slotWindow;
+    if (window && !IsIconic(window))
+        PaintArea(dc, slot, parts == ViewParts::Image ? ImageArea(slots[slot]) : ClientRect(window));
+}
+
+void RepaintImage(int slot) {
+    if (slot == activeSlot && floatActive())
+        RenderFloatingSelection();
+    else if (const HWND window = slots[slot].slotWindow)
+        PaintImageView(WindowDC(window), ViewParts::Everything, slot);
+}
+
+void RepaintImageArea(Rect area) {
+    const Slot& slot = ActiveSlot();
+    if (!slot.slotWindow || IsIconic(slot.slotWindow))
+        return;
+    // A reduced view takes its pixels from up to two window pixels beside where the plain mapping puts them.
+    const int slack = slot.view.slotZoom < actualSizeZoom ? 2 : 0;
+    area = Intersection(area, slot.view.viewScroll);
+    if (!area.Empty())
+        PaintArea(WindowDC(slot.slotWindow), activeSlot,
+                  Intersection(slot.view.ToWindow(area).Grown(slack), ImageArea(slot)));
+}
