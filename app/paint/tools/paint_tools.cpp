@@ -10,10 +10,7 @@
 
 namespace {
 
-struct OpenStroke : Stroke {
-    int imageSlot;
-};
-std::optional<OpenStroke> stroke;
+std::optional<Stroke> stroke;
 
 void ToolStrokeTo(Point pixel) {
     if (const Rect painted = ExtendStroke(*stroke, pixel); !painted.Empty())
@@ -62,7 +59,7 @@ void ToolStrokeBegin(HWND window, Point point) {
         return;
     BeginCaptureDC(window);
     const Point pixel = ActiveSlot().view.ToImage(point);
-    stroke = {{currentTool == Tool::Airbrush ? airbrushSlot : penSlot, pixel}, activeSlot};
+    stroke = Stroke{currentTool == Tool::Airbrush ? airbrushSlot : penSlot, pixel};
     ToolStrokeTo(pixel);
 }
 
@@ -72,14 +69,12 @@ void ToolStrokeMove(Point point) {
 }
 
 void ToolStrokeEnd() {
-    const std::optional<OpenStroke> ended = std::exchange(stroke, std::nullopt);
+    const std::optional<Stroke> ended = std::exchange(stroke, std::nullopt);
     if (!ended)
         return;
     EndCaptureDC();
-    // The stroke may be ending because another image has come to the front.
-    if (const ScopedValue painted(activeSlot, ended->imageSlot); HasImage())
-        RecordPainting(ended->slot, UndoOp::Stroke);
     PaintLayerThumb();
+    RecordPainting(ended->slot, UndoOp::Stroke);
 }
 
 void PaintShape(const Band& band) {

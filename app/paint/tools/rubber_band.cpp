@@ -81,7 +81,7 @@ void AutoScrollView() {
 
 Band BandEndingAt(Point mouse) {
     const OpenBand& open = *rubberBand;
-    Band band{open.anchor, FarPixel(mouse), open.from, open.to};
+    Band band{open.anchor, FarPixel(mouse)};
     if (open.shapeKind == ObjectShape::Circle) {
         band.from = View().ToImage(open.from);
         band.to = View().ToImage(open.to);

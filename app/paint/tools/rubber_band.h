@@ -9,10 +9,9 @@
 #include "app/paint/tools/tool_state.h"
 #include "common/pixels/geometry.h"
 
-// The band's two corners; a circle's are those of its square.
+// The band's two corners in image pixels, clamped to the image unless it is round. A circle's are those of its square.
 struct Band {
-    Point from, to;              // in image pixels, from the top-left corner; clamped to the image unless it is round
-    Point windowFrom, windowTo;  // as last drawn
+    Point from, to;
 };
 
 // ShapeBegin captures the mouse, ShapeMove scrolls the view when the mouse passes its edge, and ShapeEnd erases the
