@@ -12,3 +12,8 @@ void PaintSqueezedPicture(HWND control, const Dib& dib, HBRUSH background);
 
 // The zoom that Buttonize and Compare Images share.
 inline int picturePreviewZoom = actualSizeZoom;
+
+// For a pane's "+" and "-" buttons.
+constexpr void StepZoom(int& zoom, bool enlarge) {
+    zoom = std::clamp(zoom + (enlarge ? 1 : -1), smallestZoom, largestZoom);
+}
