@@ -18,10 +18,3 @@ constexpr bool IsPaletteDepth(int bitCount) {
 constexpr bool IsFileDepth(int bitCount) {
     return IsPaletteDepth(bitCount) || bitCount == 24;
 }
-
-// Whether a file could hold the picture that it claims, at the best compression that its format allows. A small picture
-// always passes, so that the start of a cut file can be shown; a tiny file cannot ask for gigabytes.
-constexpr bool IsBelievable(uint32_t width, uint32_t height, size_t fileBytes, uint32_t bestPixelsPerByte) {
-    constexpr uint64_t smallPicture = 4096 * 4096;
-    return uint64_t{width} * height <= std::max(smallPicture, uint64_t{fileBytes} * bestPixelsPerByte);
-}

@@ -1,6 +1,7 @@
 // Row lengths and buffer sizes, worked out in 64 bits so that no size from outside can overflow them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,4 +22,11 @@ constexpr std::optional<size_t> ImageBytes(int64_t width, int64_t height, int bi
     if (height > maxBufferBytes / stride)
         return std::nullopt;
     return static_cast<size_t>(stride * height);
+}
+
+// Whether a file could hold the picture that it claims, at the best compression that its format allows. A small picture
+// always passes, so that the start of a cut file can be shown; a tiny file cannot ask for gigabytes.
+constexpr bool IsBelievable(uint32_t width, uint32_t height, size_t fileBytes, uint32_t bestPixelsPerByte) {
+    constexpr uint64_t smallPicture = 4096 * 4096;
+    return uint64_t{width} * height <= std::max(smallPicture, uint64_t{fileBytes} * bestPixelsPerByte);
 }

@@ -3,8 +3,12 @@
 
 #include <windows.h>
 
+#include <optional>
+
 // Runs the Gray dialog on the active layer. True when it ended with OK.
 bool GrayImageBox(HWND owner);
+// The same dialog for a palette image, which is as it was afterwards, floating selection and all. Nothing after Cancel.
+std::optional<int> ChooseGrayStrength(HWND owner);
 
 LRESULT CmdColorize(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdColorAdjust(HWND owner, WORD command, WORD notification, HWND control);

@@ -12,3 +12,6 @@ enum class Transform {
 
 Dib TransformDib(const Dib& source, Transform transform, Progress progress = {});
 Picture TransformPicture(const Picture& source, Transform transform, Progress progress = {});
+
+// The flip in place, which needs no memory.
+void FlipPixels(PixelView pixels);

@@ -8,6 +8,7 @@
 void PaintZoomedPicture(HWND control, const Dib& dib, int zoom);
 
 // Along each axis by itself: centred at its own size where it is smaller than the control, else squeezed to fit.
+// A palette screen shows it in the colours of its own table.
 void PaintSqueezedPicture(HWND control, const Dib& dib, HBRUSH background);
 
 // The zoom that Buttonize and Compare Images share.

@@ -7,7 +7,6 @@
 #include "app/shell/document/program_folder.h"
 #include "app/shell/document/undo.h"
 #include "common/win/paths.h"
-#include "common/win/text.h"
 
 namespace {
 
@@ -24,7 +23,10 @@ bool FillActiveSlot(NewImage image) {
     slot.slotModified = !image.fromFile;
     slot.gifTransparent = image.gifTransparent;
     slot.view.viewScroll = Rect::Of(slot.slotSize());
-    RebuildDisplayPalette();
+    if (image.keepsColorTable)
+        PaletteFromColorTable();
+    else
+        RebuildDisplayPalette();
     InitMainLayerLook();
     return true;
 }
@@ -38,7 +40,7 @@ void GiveUpActiveSlot(int previous) {
 }  // namespace
 
 std::string NextUntitledPath() {
-    return JoinPath(JoinPath(programFolder, untitledFolderName), Format("Untiled%d", untitledCounter++));
+    return JoinPath(JoinPath(programFolder, untitledFolderName), UntitledName(untitledCounter++));
 }
 
 std::optional<int> FindFreeImageSlot() {

@@ -14,9 +14,15 @@ struct NewImage {
     SlotKind kind = SlotKind::Bmp;
     bool fromFile = false;  // otherwise the image starts out modified
     int gifTransparent = -1;
+    bool keepsColorTable = false;  // otherwise a 24-bit image gets one chosen from its pixels
 };
 
+constexpr char untitledStem[] = "Untiled";
 inline int untitledCounter = 1;
+
+inline std::string UntitledName(int number) {
+    return untitledStem + std::to_string(number);
+}
 
 // A name in the KvImage folder that has not been given out yet.
 std::string NextUntitledPath();

@@ -30,6 +30,14 @@ std::optional<int> FirstFreeSlot() {
     return FindSlot([](const Slot& slot) { return !slot.InUse(); });
 }
 
+void NoteFileReplaced(const std::string& path) {
+    for (Slot& slot : slots)
+        if (slot.ownsFile && EqualIgnoringCase(slot.slotPath, path)) {
+            slot.ownsFile = false;
+            slot.slotModified = true;
+        }
+}
+
 void FreeSlotHistory(int slot) {
     if (slot == activeSlot)
         ForgetSelection();

@@ -28,5 +28,10 @@ struct ChosenFiles {
 ChosenFiles RunOpenDialog(const FileDialog& dialog);
 ChosenFiles RunSaveDialog(const FileDialog& dialog);
 
+// What a filter string's entries are called, in their order.
+std::vector<std::string> FilterDescriptions(UINT filter);
+
 // True when there is no such file, or the user agrees to lose it.
 bool MayReplaceFile(HWND owner, const std::string& path);
+
+void ReportTooManyFiles(HWND owner);

@@ -4,20 +4,12 @@
 #include <string>
 
 #include "app/shell/document/image_format.h"
-#include "common/pixels/dib.h"
+#include "app/shell/files/loaded_image.h"
 
 // Unknown for a name that ends in none of the formats' extensions.
 FormatId FormatFromExtension(const std::string& path);
 
-// A file's pixels as the editor holds them: bottom-up, one byte each or three.
-struct LoadedImage {
-    Dib dib;        // empty after a failure
-    int depth = 0;  // 1, 4, 8 or 24
-    int gifTransparent = -1;
-    UINT error = 0;  // after a failure of the BMP reader, the text for ErrorBoxById
-};
-
-// Neither shows a message. LoadImageAs24 widens the pixels and leaves `depth` as the file has it.
+// Neither shows a message of its own. LoadImageAs24 widens the pixels and leaves `depth` as the reader gave it.
 LoadedImage ReadImageFile(const std::string& path, FormatId format);
 LoadedImage LoadImageAs24(const std::string& path, FormatId format);
 
@@ -25,3 +17,14 @@ LoadedImage LoadImageAs24(const std::string& path, FormatId format);
 // by a whole new one.
 [[nodiscard]] bool WriteImageFile(const std::string& path, FormatId format, const Dib& dib, int depth,
                                   int gifTransparent = -1);
+
+// A GIF file holds no more than 256 colours, and a JPEG file holds a palette image only as greys.
+constexpr bool ChangesColors(FormatId format, int depth) {
+    return format == (depth == 24 ? FormatId::Gif : FormatId::Jpeg);
+}
+
+// WriteImageFile in two halves, for a caller that wants to know what has become of the colours. The first is for where
+// ChangesColors; it gives 8 bits, or an empty bitmap when memory is short. The second takes what the format can hold.
+Dib FitColorsToFile(const Dib& dib, int depth, int grayStrength);
+[[nodiscard]] bool WriteFittedImage(const std::string& path, FormatId format, const Dib& dib, int depth,
+                                    int gifTransparent);

@@ -1,0 +1,89 @@
+#include "app/shell/files/batch.h"
+
+#include <ranges>
+
+#include "app/resources/dialogs/files.h"
+#include "app/resources/strings.h"
+#include "app/shell/document/notify.h"
+#include "app/shell/document/slots.h"
+#include "app/shell/files/batch_status.h"
+#include "app/shell/files/image_dialogs.h"
+#include "app/shell/files/open.h"
+#include "common/win/controls.h"
+#include "common/win/paths.h"
+#include "common/win/text.h"
+#include "libs/uikit/uikit.h"
+
+namespace {
+
+int batchFormatIndex;  // the format id minus 1
+std::string batchFolder;
+
+void ShowTargets(HWND panel) {
+    SetControlText(panel, IDC_BATCH_FOLDER, "C:\\");
+    const std::vector<std::string> descriptions = FilterDescriptions(IDS_IMAGE_FILTER);
+    for (int index = 0; const std::string& text : descriptions | std::views::take(std::size(formatExtension)))
+        AddComboItem(panel, IDC_BATCH_FORMAT, text, index++);
+    SelectComboItem(panel, IDC_BATCH_FORMAT, 0);
+}
+
+void BrowseForFolder(HWND panel) {
+    if (const char* folder = GetZelDir(GetParent(panel)))
+        SetControlText(panel, IDC_BATCH_FOLDER, folder);
+}
+
+void KeepTargets(HWND panel) {
+    batchFolder = ControlText(panel, IDC_BATCH_FOLDER);
+    batchFormatIndex = ComboSelection(panel, IDC_BATCH_FORMAT).value_or(0);
+}
+
+UINT_PTR CALLBACK BatchOpenHookProc(HWND panel, UINT message, WPARAM wparam, LPARAM) {
+    if (message == WM_INITDIALOG)
+        ShowTargets(panel);
+    else if (message == WM_COMMAND && LOWORD(wparam) == IDC_BATCH_BROWSE)
+        BrowseForFolder(panel);
+    else if (message == WM_DESTROY)
+        KeepTargets(panel);
+    return 0;
+}
+
+ChosenFiles ChooseSources(HWND owner) {
+    FileDialog dialog = ImageOpenDialog(owner);
+    dialog.flags |= OFN_ALLOWMULTISELECT;
+    dialog.hook = BatchOpenHookProc;
+    dialog.templateName = MAKEINTRESOURCE(IDD_BATCH);
+    return ChooseFilesToOpen(dialog);
+}
+
+bool ConvertFile(int number, const std::string& source) {
+    LogBatchLine(Format("%d, Opening = %s", number, source.c_str()));
+    const LoadedImage image = ReadAndComplain(source, ChosenFormat(source));
+    LogBatchLine(image.dib ? "Opening: OK" : "Opening: Error");
+    if (!image.dib)
+        return false;
+
+    const auto format = static_cast<FormatId>(batchFormatIndex + 1);
+    const std::string target = JoinPath(batchFolder, WithExtension(FileNameOf(source), ExtensionFor(format)));
+    LogBatchLine(Format("%d, Writing = %s", number, target.c_str()));
+    const bool written = WriteImageFile(target, format, image.dib, image.depth, image.gifTransparent);
+    LogBatchLine(written ? "Writing: OK" : "Writing: Error!!!");
+    if (written)
+        NoteFileReplaced(AbsolutePath(target));
+    return written;
+}
+
+}  // namespace
+
+void RunBatchConversion(HWND owner) {
+    if (!OpenBatchStatus())
+        return ReportOutOfMemory();
+    const ChosenFiles sources = ChooseSources(owner);
+    if (!sources)
+        return CloseBatchStatus();
+
+    RestoreBatchStatus();
+    int converted = 0;
+    for (int number = 1; const std::string& source : sources.paths | std::views::reverse)
+        converted += ConvertFile(number++, source);
+    LogBatchLine(Format("\r\nTotal files converted: %d", converted));
+}

@@ -1,0 +1,98 @@
+#include "app/shell/files/batch_status.h"
+
+#include <atomic>
+
+#include "app/resources/dialogs/files.h"
+#include "app/shell/frame/frame.h"
+#include "common/win/guards.h"
+
+namespace {
+
+constexpr UINT conversionStarts = WM_APP;
+
+// Written only by the status thread. Null once the dialog has been closed.
+std::atomic<HWND> batchStatusDialog;
+
+// The dialog's user data says whether it is the one that has disabled the frame.
+LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
+    SetWindowLongPtr(dialog, GWLP_USERDATA, !EnableWindow(frameWindow, FALSE));
+    ShowWindow(dialog, SW_RESTORE);
+    return TRUE;
+}
+
+LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
+    HWND current = dialog;
+    batchStatusDialog.compare_exchange_strong(current, nullptr);
+    if (GetWindowLongPtr(dialog, GWLP_USERDATA))
+        EnableWindow(frameWindow, TRUE);
+    DestroyWindow(dialog);
+    PostQuitMessage(0);
+    return TRUE;
+}
+
+constexpr CMD rgcmdBatchStatus[] = {{{IDOK, IDCANCEL}, CmdClose}};
+constexpr CMDI cmdiBatchStatus{rgcmdBatchStatus};
+
+constexpr MSD rgmsdBatchStatus[] = {
+    {WM_COMMAND, MsgCommand<cmdiBatchStatus>},
+    {conversionStarts, MsgConversionStarts},
+};
+constexpr MSDI msdiBatchStatus{rgmsdBatchStatus};
+
+// The system's modal loop would restore the dialog at once, and disable the frame under the file dialog.
+DWORD WINAPI BatchStatusThread(void* readyEvent) {
+    const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", frameWindow, DialogProc<msdiBatchStatus>);
+    if (dialog) {
+        SendDlgItemMessage(dialog, IDC_BATCHSTATUS_LOG, EM_SETLIMITTEXT, 0, 0);
+        ShowWindow(dialog, SW_SHOWMINNOACTIVE);
+    }
+    batchStatusDialog = dialog;
+    SetEvent(readyEvent);
+
+    for (MSG message; dialog && GetMessage(&message, nullptr, 0, 0) > 0;)
+        if (!IsDialogMessage(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+    return 0;
+}
+
+// Making a window that the frame owns sends messages to the frame, which must be answered meanwhile.
+void WaitAnsweringMessages(HANDLE event) {
+    for (MSG message; MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1;)
+        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+void SendToDialog(UINT message, WPARAM wparam = 0) {
+    if (const HWND dialog = batchStatusDialog)
+        SendMessage(dialog, message, wparam, 0);
+}
+
+}  // namespace
+
+bool OpenBatchStatus() {
+    const KernelHandle ready(CreateEvent(nullptr, TRUE, FALSE, nullptr));
+    const KernelHandle thread(ready ? CreateThread(nullptr, 0, BatchStatusThread, ready.get(), 0, nullptr) : nullptr);
+    if (!thread)
+        return false;
+    SetThreadPriority(thread.get(), THREAD_PRIORITY_ABOVE_NORMAL);
+    WaitAnsweringMessages(ready.get());
+    return batchStatusDialog != nullptr;
+}
+
+void RestoreBatchStatus() {
+    SendToDialog(conversionStarts);
+}
+
+void LogBatchLine(const std::string& line) {
+    const HWND batchStatusEdit = GetDlgItem(batchStatusDialog, IDC_BATCHSTATUS_LOG);
+    if (!batchStatusEdit)
+        return;
+    const LRESULT end = SendMessage(batchStatusEdit, WM_GETTEXTLENGTH, 0, 0);
+    SendMessage(batchStatusEdit, EM_SETSEL, end, end);
+    SendMessage(batchStatusEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((line + "\r\n").c_str()));
+}
+
+void CloseBatchStatus() {
+    SendToDialog(WM_COMMAND, IDOK);
+}

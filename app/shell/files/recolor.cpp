@@ -1,0 +1,39 @@
+#include "app/shell/files/recolor.h"
+
+#include "app/shell/document/composite.h"
+#include "app/shell/document/layers.h"
+#include "app/shell/document/notify.h"
+
+namespace {
+
+// Only palette images change their depth here, and they have a single layer.
+bool SetDepth(Slot& slot, int depth) {
+    if (depth == slot.slotBpp)
+        return true;
+    std::vector<Picture> layers;
+    layers.push_back(slot.MainLayer().picture.Clone());
+    return ReplaceLayers(std::move(layers), depth);
+}
+
+}  // namespace
+
+bool RecolorMainLayer(const Dib& dib, int depth, UndoOp op) {
+    Slot& slot = ActiveSlot();
+    if (!EnsureCurrentStep())
+        return false;
+    if (!SetDepth(slot, depth)) {
+        ReportOutOfMemory();
+        return false;
+    }
+
+    Layer& main = slot.MainLayer();
+    CopyPixels(dib.Pixels(), main.layerBits());
+    std::ranges::copy(dib.header.colors, main.layerHeader().colors);
+    if (!slot.IsTrueColor())
+        main.layerBackColor = Gray(std::min(main.layerBackColor.blue, slot.HighestIndex()));
+    RecordUndo(op);
+    PaletteFromColorTable();
+    RefreshPaletteBar();
+    ShowEdit();
+    return true;
+}
