@@ -5,7 +5,6 @@
 #include "app/paint/toolbrush/toolbrush.h"
 #include "app/paint/tools/paint_tools.h"
 #include "app/resources/artwork/artwork.h"
-#include "app/shell/bars/frame_bars.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/view/image_window.h"
 #include "common/win/module.h"
@@ -79,9 +78,7 @@ void ToolMouseEvent(HWND window, Point point, MouseEvent event) {
     }
 }
 
-void HoverImageWindow(HWND, Point point) {
-    if (barDragActive)
-        return;
+void HoverImageWindow(Point point) {
     hoverPoint = point;
     ToolBrushAutoRollUp();
     SetCursor(CurrentToolCursor());

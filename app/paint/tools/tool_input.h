@@ -9,7 +9,7 @@ enum class MouseEvent { LeftDown = 1, Move, LeftUp, RightDown };
 
 // Move and LeftUp are sent only while mouseCaptured; otherwise the mouse hovers.
 void ToolMouseEvent(HWND window, Point point, MouseEvent event);
-void HoverImageWindow(HWND window, Point point);
+void HoverImageWindow(Point point);
 
 // The cursor to show over the active image: the current tool's, or a sizing one on a selection or crop rectangle.
 HCURSOR CurrentToolCursor();

@@ -42,7 +42,7 @@ void FollowMouse(HWND window, Point point, MouseEvent event) {
     if (mouseCaptured)
         ToolMouseEvent(window, point, event);
     else
-        HoverImageWindow(window, point);
+        HoverImageWindow(point);
 }
 
 }  // namespace

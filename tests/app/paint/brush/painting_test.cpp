@@ -3,49 +3,14 @@
 #include "app/paint/brush/objects.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/layers.h"
-#include "tests/app/open_image.h"
+#include "tests/app/paint/easel.h"
 
 namespace {
-
-using Art = std::vector<std::string>;
-
-constexpr int penColor = 0x102030;
-
-void SetBrush(ToolSlot slot, BrushSettings settings) {
-    toolSettings[slot].settings = settings;
-    BuildBrushMask(slot);
-    if (slot == shapeSlot)
-        CopyObjectBrushToEdges();
-}
-
-BrushSettings Solid(int size, BrushFunction function = BrushFunction::Normal) {
-    return {.size = size, .opacity = 100, .hardness = 100, .intensity = 100, .function = function};
-}
-
-// Black, with pen index 1 and brush index 2.
-void OpenBlank(Size size, int depth) {
-    Dib dib = RandomDib(size, depth);
-    FillBytes(dib.Pixels(), 0);
-    OpenImage(std::move(dib));
-    ActiveSlot().slotColorIndex = {1, 2};
-    ActiveSlot().slotColorRgb = {RGB(0x10, 0x20, 0x30), RGB(200, 200, 200)};
-}
 
 void Draw(const std::vector<Point>& path) {
     Stroke stroke{penSlot, path.front()};
     for (Point point : path)
         ExtendStroke(stroke, point);
-}
-
-// A digit for each palette index, and a dot for 0.
-Art LayerArt() {
-    Art art;
-    for (const auto& row : LayerRows()) {
-        art.emplace_back();
-        for (int index : row)
-            art.back() += index ? static_cast<char>('0' + index) : '.';
-    }
-    return art;
 }
 
 testing::AssertionResult DisplayIsComposited() {
