@@ -7,8 +7,9 @@ function(korvelt_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# korvelt_resources(TARGET SCRIPT): compiles a resource script into the target. Each NAME.art below the script's folder
-# is first drawn as NAME, a .bmp, .ico or .cur file that the script refers to by that bare name.
+# korvelt_resources(TARGET SCRIPT [DRAWING...]): compiles a resource script into the target. Each NAME.art that is listed
+# or lies below the script's folder is first drawn as NAME, a .bmp, .ico or .cur file that the script refers to by that
+# bare name.
 function(korvelt_resources target script)
     cmake_path(ABSOLUTE_PATH script)
     cmake_path(GET script PARENT_PATH folder)
@@ -18,7 +19,7 @@ function(korvelt_resources target script)
 
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folder}/*.rc ${folder}/*.h ${folder}/*.manifest)
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${folder}/*.art)
-    foreach(drawing IN LISTS drawings)
+    foreach(drawing IN LISTS drawings ARGN)
         cmake_path(GET drawing STEM LAST_ONLY name)
         add_custom_command(OUTPUT ${drawn}/${name}
             COMMAND ${PYTHON} ${generator} ${drawing} ${drawn}/${name}

@@ -12,18 +12,6 @@ KernelHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD di
     return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-// Claims an unused name in the folder by creating an empty file of that name.
-std::optional<std::string> CreateTemporaryFile(const std::string& folder) {
-    for (int number = 0; number < 1000; ++number) {
-        const std::string path = JoinPath(folder, Format("~kv%03d.tmp", number));
-        if (Open(path, GENERIC_WRITE, 0, CREATE_NEW))
-            return path;
-        if (!FileExists(path))
-            break;
-    }
-    return std::nullopt;
-}
-
 // Without this a power cut could leave the new name on a file whose contents never reached the disk.
 bool FlushToDisk(const std::string& path) {
     const KernelHandle file = Open(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
@@ -91,6 +79,17 @@ void FileWriter::WriteThrough(std::span<const uint8_t> bytes) {
 void FileWriter::Flush() {
     WriteThrough(pending);
     pending.clear();
+}
+
+std::optional<std::string> CreateTemporaryFile(const std::string& folder) {
+    for (int number = 0; number < 1000; ++number) {
+        const std::string path = JoinPath(folder, Format("~kv%03d.tmp", number));
+        if (Open(path, GENERIC_WRITE, 0, CREATE_NEW))
+            return path;
+        if (!FileExists(path))
+            break;
+    }
+    return std::nullopt;
 }
 
 bool ReplaceWholeFile(const std::string& path, const std::function<bool(const std::string&)>& write) {

@@ -54,6 +54,9 @@ private:
     std::vector<uint8_t> pending;
 };
 
+// Claims an unused name in the folder by creating an empty file of that name.
+std::optional<std::string> CreateTemporaryFile(const std::string& folder);
+
 // Saves a file without ever harming the one it replaces: `write` is given a new name beside the target, and only if
 // it succeeds does that file take the target's place, and the letter case of its name. A read-only target is not
 // replaced. After a failure the old file is intact and nothing is left over.

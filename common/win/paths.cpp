@@ -87,6 +87,12 @@ std::string CurrentFolder() {
     return AbsolutePath(".");
 }
 
+std::string TemporaryFolder() {
+    char path[MAX_PATH + 1];
+    const DWORD length = GetTempPath(sizeof path, path);
+    return {path, length < sizeof path ? length : 0};
+}
+
 bool IsPlainFileName(std::string_view name) {
     const auto isControl = [](unsigned char c) { return c < ' '; };
     return name.find_first_not_of(". ") != name.npos && FileNameStart(name) == 0 &&

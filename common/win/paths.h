@@ -20,6 +20,7 @@ std::string WithExtension(std::string_view path, std::string_view extension);
 // Empty when the path cannot be resolved.
 std::string AbsolutePath(const std::string& path);
 std::string CurrentFolder();
+std::string TemporaryFolder();
 
 // Whether a name can only mean a file directly inside the folder it is joined to: no separators, drive, wildcards or
 // device, and nothing that Windows would trim to "." or "..". Every name from a user or a file passes this first.

@@ -18,7 +18,7 @@ std::string Format(const char* format, ...) {
 }
 
 std::string LoadText(UINT id) {
-    char text[1024];
+    char text[5001];  // The installer's agreement is the longest.
     return {text, static_cast<size_t>(LoadString(ThisModule(), id, text, sizeof text))};
 }
 

@@ -121,8 +121,7 @@ Dialog EditorTest::Ask(WORD command, const std::string& caption) {
 }
 
 std::string EditorTest::Answer(int button) {
-    Dialog box;
-    EXPECT_TRUE(WaitUntil([&] { return !(box = OpenDialog(editor->Id())).Message().empty(); })) << "no message box";
+    const Dialog box = WaitForMessageBox(editor->Id());
     const std::string text = box.Message();
     box.Close(button);
     return text;

@@ -205,6 +205,12 @@ Dialog WaitForDialog(DWORD process, const std::string& caption) {
     return found;
 }
 
+Dialog WaitForMessageBox(DWORD process) {
+    Dialog box;
+    EXPECT_TRUE(WaitUntil([&] { return !(box = OpenDialog(process)).Message().empty(); })) << "no message box";
+    return box;
+}
+
 Process::Process(const std::string& program, const std::string& arguments, const std::string& folder) {
     std::string commandLine = '"' + program + "\" " + arguments;
     STARTUPINFO startup{sizeof startup};

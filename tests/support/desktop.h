@@ -59,6 +59,7 @@ struct Dialog {
 Dialog OpenDialog(DWORD process);
 // Waits for one whose caption contains this text.
 Dialog WaitForDialog(DWORD process, const std::string& caption = "");
+Dialog WaitForMessageBox(DWORD process);
 
 // A running program, which is killed if it is still there at the end.
 class Process : Pinned {

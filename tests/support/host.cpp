@@ -16,11 +16,9 @@ Function* WineFunction(const char* library, const char* name) {
 }  // namespace
 
 ScratchFolder::ScratchFolder() : previous(CurrentFolder()) {
-    char temporary[MAX_PATH];
-    GetTempPath(MAX_PATH, temporary);
     int number = 0;
     do
-        path = JoinPath(temporary, Format("kv%d", number++));
+        path = JoinPath(TemporaryFolder(), Format("kv%d", number++));
     while (!CreateDirectory(path.c_str(), nullptr) && FileExists(path));
     EXPECT_TRUE(SetCurrentDirectory(path.c_str()));
 }

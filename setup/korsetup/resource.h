@@ -1,0 +1,35 @@
+// The numbers of the installer's resources and controls.
+#pragma once
+
+#define IDS_AGREEMENT 189
+#define IDS_APP_NAME 301
+
+#define IDI_SETUP 200
+#define IDI_FOLDER 201
+#define IDI_UP 202
+#define IDI_NEW_FOLDER 203
+
+#define IDB_DIALOG_PICTURE 206
+#define IDB_BACKDROP 250
+
+#define IDM_EXIT 300
+
+// IDD_AGREEMENT
+#define IDC_AGREEMENT_TEXT 199
+
+// IDD_DIR
+#define IDC_DIR_PICTURE 205
+#define IDC_DIR_NAME 207
+#define IDC_DIR_PATH 208
+#define IDC_DIR_FOLDERS 209
+#define IDC_DIR_DRIVE 213
+
+// IDD_COPY
+#define IDC_COPY_BAR 214
+#define IDC_COPY_STATUS 215
+
+// IDD_SHORTCUT
+#define IDC_SHORTCUT_EXTENSIONS 101
+#define IDC_SHORTCUT_PICTURE 204
+#define IDC_SHORTCUT_PATH 211
+#define IDC_SHORTCUT_FOLDERS 212
