@@ -30,7 +30,9 @@ void RunStep(Step step) {
     case Step::Destination: return StartStep(CmdDir());
     case Step::Expansion: return StartStep(CmdCop());
     case Step::ExpansionTick: return ExpansionTick();
-    case Step::Installed: return EndWithMessage("Korvelt was successfully installed", "Setup", MB_ICONINFORMATION);
+    case Step::Installed:
+        // Topmost, or the window of the shortcuts' folder, which is just opening, may cover it.
+        return EndWithMessage("Korvelt was successfully installed", "Setup", MB_ICONINFORMATION | MB_TOPMOST);
     case Step::Failed: return EndWithMessage(FailureText(), "Setup error", MB_ICONWARNING);
     case Step::Canceled: return EndWithMessage("Program will exit", "Setup canceled", MB_ICONWARNING);
     }

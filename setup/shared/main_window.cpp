@@ -72,8 +72,8 @@ bool Confirm(HWND owner, const char* question, const char* caption) {
     return ShowMessage(owner, question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void EndWithMessage(const std::string& text, const char* caption, UINT icon) {
-    ShowMessage(mainWindow, text, caption, icon);
+void EndWithMessage(const std::string& text, const char* caption, UINT style) {
+    ShowMessage(mainWindow, text, caption, style);
     DestroyWindow(mainWindow);
 }
 

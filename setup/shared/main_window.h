@@ -37,7 +37,7 @@ void StartStep(Step step, UINT interval = stepPause) {
 
 bool Confirm(HWND owner, const char* question, const char* caption);
 // Shows a last message and ends the program.
-void EndWithMessage(const std::string& text, const char* caption, UINT icon);
+void EndWithMessage(const std::string& text, const char* caption, UINT style);
 
 LRESULT MsgDestroy(HWND, UINT, WPARAM, LPARAM);
 LRESULT CmdExit(HWND window, WORD, WORD, HWND);

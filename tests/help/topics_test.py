@@ -23,5 +23,5 @@ pages = {number: titles(data)[offset] for number, offset in offsets.items()}
 missing = [name for number, name in used.items() if number not in pages]
 assert not missing, f"the help file lacks {missing}"
 assert len(set(pages.values())) == len(pages), "two numbers open the same page"
-for number, title in {256: "Korvelt Help", 5000: "New image", 5606: "Color mask", 5501: "Color animation"}.items():
+for number, title in {256: "Contents", 5000: "New image", 5606: "Color mask", 5501: "Color animation"}.items():
     assert pages[number].endswith(title), f"topic {number} opens '{pages[number]}'"

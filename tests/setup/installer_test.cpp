@@ -19,15 +19,11 @@ const std::string canceled = "Setup canceled: Program will exit";
 const std::string cancelQuestion = "Question: Are you sure you want to cancel the setup?";
 const std::string failed = "Setup error: An error occurred";
 
-// Typing a name selects its entry.
-void OpenListedFolder(const Dialog& dialog, int listId, const std::string& name) {
-    const HWND list = dialog.Control(listId);
-    for (char character : name)
-        Deliver(list, WM_CHAR, character);
-    POINT place{};
-    SendWithBuffer(list, LVM_GETITEMPOSITION, ListView_GetNextItem(list, -1, LVNI_SELECTED),
-                   {reinterpret_cast<uint8_t*>(&place), sizeof place});
-    Deliver(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(place.x + 8, place.y + 8));
+// The second entry, after the new folder "Korvelt".
+void OpenSecondFolder(HWND list) {
+    LVITEM selected{.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+    SendWithBuffer(list, LVM_SETITEMSTATE, 1, {reinterpret_cast<uint8_t*>(&selected), sizeof selected});
+    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
 }
 
 std::string LinkTarget(const std::string& link) {
@@ -54,7 +50,8 @@ TEST_F(Installer, InstallsTheProgramFolderWithItsKeysAndShortcuts) {
     const std::string home = "C:\\Program Files\\My Korvelt", links = StartMenu() + "\\Programs\\My Korvelt";
     WriteProfileString("extensions", "bmp", "viewer.exe ^.bmp");
     SetKeyText(HKEY_CLASSES_ROOT, ".tga", "", "Viewer.Tga");
-    const std::string strangers[] = {JoinPath(TemporaryFolder(), "stop.kb_"), JoinPath(TemporaryFolder(), "~kv000.tmp")};
+    const std::string strangers[] = {JoinPath(TemporaryFolder(), "stop.kb_"),
+                                     JoinPath(TemporaryFolder(), "~kv000.tmp")};
     for (const std::string& path : strangers)
         WriteBytes(path, TextBytes("mine"));
 
@@ -64,14 +61,14 @@ TEST_F(Installer, InstallsTheProgramFolderWithItsKeysAndShortcuts) {
 
     const Dialog destination = NextDialog("Setup directory");
     EXPECT_EQ(destination.Text(IDC_DIR_PATH), "C:\\Korvelt");
-    OpenListedFolder(destination, IDC_DIR_FOLDERS, "Program Files");
+    OpenSecondFolder(destination.Control(IDC_DIR_FOLDERS));
     destination.Type(IDC_DIR_NAME, "My Korvelt");
     ASSERT_EQ(destination.Text(IDC_DIR_PATH), home);
     destination.Close();
 
     const Dialog shortcuts = NextDialog("Start menu");
     EXPECT_EQ(shortcuts.Text(IDC_SHORTCUT_PATH), StartMenu() + "\\My Korvelt");
-    OpenListedFolder(shortcuts, IDC_SHORTCUT_FOLDERS, "Programs");
+    OpenSecondFolder(shortcuts.Control(IDC_SHORTCUT_FOLDERS));
     shortcuts.Close();
     ASSERT_EQ(LastMessage(), installed);
 
@@ -89,8 +86,7 @@ TEST_F(Installer, InstallsTheProgramFolderWithItsKeysAndShortcuts) {
     EXPECT_EQ(KeyText(HKEY_LOCAL_MACHINE, removalKey, "Scdir"), links);
 
     EXPECT_EQ(KeyText(HKEY_CLASSES_ROOT, ".tga"), "KORIMG1.Image");
-    EXPECT_EQ(KeyText(HKEY_CLASSES_ROOT, "KORIMG1.Image\\shell\\open\\command"),
-              '"' + home + "\\Korvelt.exe\" \"%1\"");
+    EXPECT_EQ(KeyText(HKEY_CLASSES_ROOT, "KORIMG1.Image\\shell\\open\\command"), '"' + home + "\\Korvelt.exe\" \"%1\"");
     EXPECT_EQ(ProfileEntry("bmp"), "viewer.exe ^.bmp");
     EXPECT_EQ(ProfileEntry("tiff"), home + "\\Korvelt.exe ^.tiff");
 

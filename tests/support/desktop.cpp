@@ -13,7 +13,7 @@ namespace {
 
 constexpr ULONGLONG patience = 60'000;  // milliseconds
 constexpr char dialogClass[] = "#32770";
-constexpr int messageBoxTextId = 0xFFFF;
+constexpr int messageBoxIconId = stc1, messageBoxTextId = 0xFFFF;
 
 // Messages that were delivered and whose handlers have not returned yet.
 size_t unanswered = 0;
@@ -130,7 +130,8 @@ std::string Dialog::Text(int id) const {
 }
 
 std::string Dialog::Message() const {
-    return Text(messageBoxTextId);
+    // Any dialog's unnumbered labels share the text's id.
+    return Control(messageBoxIconId) ? Text(messageBoxTextId) : "";
 }
 
 bool Dialog::Checked(int id) const {

@@ -40,7 +40,7 @@ struct Dialog {
     HWND Control(int id) const { return GetDlgItem(window, id); }
     std::string Caption() const;
     std::string Text(int id) const;
-    // The text of a message box.
+    // The text of a message box; empty for any other dialog.
     std::string Message() const;
     bool Enabled(int id) const { return IsWindowEnabled(Control(id)); }
     bool Checked(int id) const;
