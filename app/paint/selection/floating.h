@@ -83,6 +83,3 @@ void MoveSelection(Point position);
 
 // Draws the selection anew, at floatPos, and repaints its window. RepaintImage ends up here.
 void RenderFloatingSelection();
-
-// The active image's window has been laid out anew: brings selectionRect into line with the new view.
-void PlaceSelectionInView();

@@ -68,10 +68,9 @@ void SelectionEnded() {
 
 void RepaintSelectionWindow() {
     if (const HWND window = ActiveSlot().slotWindow)
-        PaintImageView(WindowDC(window), ViewParts::Everything, activeSlot);
+        PaintImageView(WindowDC(window), activeSlot);
 }
 
 void RepaintSelectionArea(Rect area) {
-    DrawInWindow(ActiveSlot().view.ToWindow(area).Grown(frameReach),
-                 [](HDC dc) { PaintImageView(dc, ViewParts::Everything, activeSlot); });
+    DrawInWindow(ActiveSlot().view.ToWindow(area).Grown(frameReach), [](HDC dc) { PaintImageView(dc, activeSlot); });
 }

@@ -149,9 +149,10 @@ constexpr CMD rgcmdMain[] = {
     {IDM_HELP, CmdShowHelp<HelpTopic::Contents>},
     {IDM_ABOUT, CmdAbout},
 };
-constexpr CMDI cmdiMain{rgcmdMain, edwpFrame};
 
 }  // namespace
+
+const CMDI cmdiMain{rgcmdMain, edwpFrame};
 
 LRESULT MsgFrameCommand(HWND frame, UINT, WPARAM wparam, LPARAM lparam) {
     // A key can be pressed in the middle of a stroke, which holds on to the layer that the command may replace.

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "common/dispatch/dispatch.h"
 #include "common/pixels/geometry.h"
 
 bool RegisterFrameClass();
@@ -14,6 +15,8 @@ Rect ClampFrameRect(Rect rect, Size screen);
 
 // Whether a window has one of the editor's own classes, unlike a dialog or a control.
 bool IsEditorWindow(HWND window);
+
+extern const CMDI cmdiMain;
 
 LRESULT MsgFrameCommand(HWND frame, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT MsgFrameInitMenu(HWND frame, UINT message, WPARAM wparam, LPARAM lparam);

@@ -100,7 +100,7 @@ LRESULT MsgImageActivate(HWND window, UINT, WPARAM, LPARAM activated) {
 LRESULT MsgImagePaint(HWND window, UINT, WPARAM, LPARAM) {
     const PaintDC dc(window);
     if (const std::optional<int> slot = SlotOfWindow(window))
-        PaintImageView(dc, ViewParts::Everything, *slot);
+        PaintImageView(dc, *slot);
     return 0;
 }
 

@@ -32,11 +32,9 @@ void SetZoom(int zoom);
 // Scrolls the active image by this many of its pixels, as far as it goes, and repaints it.
 void ScrollImage(Point by);
 
-enum class ViewParts { Image, ImageAndRulers, Everything };
-
-// Paints a slot's display buffer with the grid and the crop frame. Unlike RepaintImage it leaves a floating selection
-// where it is drawn.
-void PaintImageView(HDC dc, ViewParts parts, int slot);
+// Paints a slot's window from its display buffer, as far as `dc` is not clipped. Unlike RepaintImage it leaves a
+// floating selection where it is drawn.
+void PaintImageView(HDC dc, int slot);
 
 // Brings the window of the image with this path to the front, if there is one.
 bool FindOpenImage(const std::string& path);

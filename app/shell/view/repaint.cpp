@@ -7,6 +7,7 @@
 #include "app/shell/view/image_window.h"
 #include "app/shell/view/painter.h"
 #include "app/shell/view/rulers.h"
+#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
 #include "common/win/window.h"
 
@@ -33,7 +34,7 @@ void PaintArea(HDC dc, int index, Rect area) {
     RECT visible{};
     GetClipBox(dc, &visible);
     area = Intersection(area, ToRect(visible));
-    if (area.Empty())
+    if (area.Empty() || IsIconic(slot.slotWindow))
         return;
 
     const bool active = index == activeSlot;
@@ -46,33 +47,20 @@ void PaintArea(HDC dc, int index, Rect area) {
         DrawCropFrame(dc);
 }
 
-Rect ImageArea(const Slot& slot) {
-    return Intersection(ShownRect(slot.view), ClientRect(slot.slotWindow));
-}
-
 }  // namespace
 
-void PaintImageView(HDC dc, ViewParts parts, int slot) {
-    const HWND window = slots[slot].slotWindow;
-    if (window && !IsIconic(window))
-        PaintArea(dc, slot, parts == ViewParts::Image ? ImageArea(slots[slot]) : ClientRect(window));
+void PaintImageView(HDC dc, int slot) {
+    PaintArea(dc, slot, ClientRect(slots[slot].slotWindow));
 }
 
 void RepaintImage(int slot) {
     if (slot == activeSlot && floatActive())
         RenderFloatingSelection();
     else if (const HWND window = slots[slot].slotWindow)
-        PaintImageView(WindowDC(window), ViewParts::Everything, slot);
+        PaintImageView(WindowDC(window), slot);
 }
 
 void RepaintImageArea(Rect area) {
-    const Slot& slot = ActiveSlot();
-    if (!slot.slotWindow || IsIconic(slot.slotWindow))
-        return;
-    // A reduced view takes its pixels from up to two window pixels beside where the plain mapping puts them.
-    const int slack = slot.view.slotZoom < actualSizeZoom ? 2 : 0;
-    area = Intersection(area, slot.view.viewScroll);
-    if (!area.Empty())
-        PaintArea(WindowDC(slot.slotWindow), activeSlot,
-                  Intersection(slot.view.ToWindow(area).Grown(slack), ImageArea(slot)));
+    if (const HWND window = ActiveSlot().slotWindow)
+        PaintArea(WindowDC(window), activeSlot, WindowAreaOf(ActiveSlot().view, area));
 }

@@ -56,6 +56,13 @@ std::vector<int> ViewSteps(int visible, int zoom) {
     return zoom > actualSizeZoom ? DecimalSteps(visible, extent) : NearestSteps(visible, extent);
 }
 
+Rect WindowAreaOf(const Viewport& view, Rect area) {
+    // The steps of a reduced view stray from the plain mapping, which rounds as well.
+    const int slack = view.slotZoom < actualSizeZoom ? 2 : 0;
+    area = Intersection(area, view.viewScroll);
+    return area.Empty() ? Rect{} : Intersection(view.ToWindow(area).Grown(slack), view.viewRect);
+}
+
 std::vector<int> GridLines(int start, int spacing, Span visible, int zoom) {
     constexpr int closest = 2;
     spacing *= DivideRoundingUp(std::max(closest, ToImageLength(closest, zoom)), spacing);

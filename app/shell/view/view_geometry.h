@@ -19,6 +19,9 @@ int FocusScroll(int focus, int room, int zoom);
 // For each window pixel along one axis of a view, which of the `visible` image pixels it shows.
 std::vector<int> ViewSteps(int visible, int zoom);
 
+// The window pixels that can change when an area of the image does.
+Rect WindowAreaOf(const Viewport& view, Rect area);
+
 // The grid lines along one axis, in window pixels from the view's edge, where `visible` is the part of the image that
 // the view shows. Lines that would touch are thinned out.
 std::vector<int> GridLines(int start, int spacing, Span visible, int zoom);
