@@ -65,6 +65,11 @@ Point CursorPosition(HWND window) {
     return {point.x, point.y};
 }
 
+void RequestMouseLeave(HWND window) {
+    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window};
+    TrackMouseEvent(&request);
+}
+
 std::string WindowText(HWND window) {
     // By message, which unlike GetWindowText also reaches the controls of another thread or process.
     std::string text(SendMessage(window, WM_GETTEXTLENGTH, 0, 0) + 1, '\0');

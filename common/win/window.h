@@ -48,6 +48,8 @@ void CenterWindowOverOwner(HWND window, HWND owner);
 
 // In the window's client coordinates, or on the screen for null.
 Point CursorPosition(HWND window = nullptr);
+// Asks for one WM_MOUSELEAVE, when the cursor has left the client area.
+void RequestMouseLeave(HWND window);
 
 std::string WindowText(HWND window);
 

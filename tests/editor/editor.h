@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "app/resources/commands.h"
-#include "app/shell/document/viewport.h"
+#include "app/shell/bars/bar_layout.h"
+#include "app/shell/document/slots.h"
 #include "tests/support/desktop.h"
 #include "tests/support/host.h"
 #include "tests/support/pictures.h"
 
 // Writes an uncompressed BMP file. Below 24 bits the depth is that of the bitmap's colour count.
 void WriteBmp(const std::string& path, const Dib& dib);
+
+// For any bar, horizontal or vertical.
+void ClickBarButton(HWND bar, int button);
 
 class EditorTest : public testing::Test {
 protected:
@@ -60,6 +64,25 @@ protected:
     testing::AssertionResult Shows(const Dib& expected);
 
     std::string StatusText(int part);
+
+    // The window of "ToolBar", "StyleBar", "ImageBar" or "PaletteBar", docked or floating.
+    HWND Bar(const char* name);
+    // Clicks a button, which toggles a latching one, and returns when it has acted or is asking something.
+    void PressButton(ToolBarIndex button) { ClickBarButton(Bar("ToolBar"), button); }
+    void PressButton(StyleBarIndex button) { ClickBarButton(Bar("StyleBar"), button); }
+    void PressButton(ImageBarIndex button) { ClickBarButton(Bar("ImageBar"), button); }
+    // Makes a tool current, whichever was before. A floating selection is dropped.
+    void ChooseTool(StyleBarIndex button);
+
+    // Give a role of the active image a colour, as 0xRRGGBB at 24 bits and as an index below, or switch the brush or
+    // transparent colour on or off. Each leaves the PaletteBar on the pen.
+    void SetRoleRgb(ColorRole role, int rgb);
+    void SetRoleIndex(ColorRole role, int index);
+    void SwitchRole(ColorRole role);
+    // The role that the PaletteBar shows and a pick sets.
+    void ChooseRole(ColorRole role);
+    // Gives the system's colour box, which is open, this 0xRRGGBB and accepts it.
+    void AnswerColorBox(int rgb);
 
     ScratchFolder folder;
     std::optional<Process> editor;

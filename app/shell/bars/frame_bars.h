@@ -4,11 +4,8 @@
 #include <windows.h>
 
 #include <array>
-#include <cstdint>
 
-#include "common/pixels/geometry.h"
-
-enum class DockSide : uint8_t { Top, Bottom, Left, Right };
+#include "app/shell/bars/bar_layout.h"
 
 // In the order of the settings file.
 enum FrameBar { toolBarIndex, styleBarIndex, paletteBarIndex, imageBarIndex, frameBarCount };
@@ -42,7 +39,8 @@ void ChooseSelectionTool();
 // `point` is on the screen.
 bool IsOverFloatingBar(Point point);
 
-// A bar is dragged through the frame, which hands on its WM_TIMER, WM_MOUSEMOVE and button messages here.
+// A bar is dragged through the frame, which hands on this timer, WM_MOUSEMOVE, WM_LBUTTONUP and WM_CAPTURECHANGED.
+constexpr UINT_PTR barDragTimer = 100;
 inline bool barDragActive = false;
 LRESULT MsgBarDrag(HWND frame, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -6,6 +6,22 @@
 // Pen, brush or transparent.
 inline ColorRole paletteRole = penRole;
 
+// The role that the colour map chooses for, which may also be the reserved one.
+inline ColorRole colorMapRole = penRole;
+
+// What marks each role's colour.
+constexpr char roleLetters[] = "PBTR";
+
+// The brush and transparent colours of the active image can be switched off; the others are always on.
+inline bool IsRoleEnabled(ColorRole role) {
+    const Slot& slot = ActiveSlot();
+    return role == brushRole ? slot.brushEnabled : role != transparentRole || slot.transparentEnabled;
+}
+inline void ToggleRole(ColorRole role) {
+    ActiveSlot().brushEnabled ^= role == brushRole;
+    ActiveSlot().transparentEnabled ^= role == transparentRole;
+}
+
 inline uint8_t reservedIndex;
 inline COLORREF reservedRgb;
 

@@ -172,6 +172,7 @@ constexpr MSD rgmsdMain[] = {
     {WM_LBUTTONUP, MsgBarDrag},
     {WM_RBUTTONDOWN, MsgBarDrag},
     {WM_RBUTTONUP, MsgBarDrag},
+    {WM_CAPTURECHANGED, MsgBarDrag},
     {WM_SYSCOLORCHANGE, MsgSysColorChange},
     {WM_DISPLAYCHANGE, MsgDisplayChange},
     {WM_PALETTECHANGED, MsgPaletteChanged},

@@ -1,0 +1,33 @@
+// A palette shown as rows of square cells, in the client pixels of a dialog.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+
+#include "common/pixels/geometry.h"
+
+struct ColorGrid {
+    Point origin;  // of the first cell
+    int cellSize;
+    int pitch;  // from one cell to the next, both ways
+    int columns;
+
+    constexpr Rect Cell(int index) const {
+        return Rect::At(origin + Point{index % columns * pitch, index / columns * pitch}, {cellSize, cellSize});
+    }
+
+    // One of the first `count` cells; the gaps to the right of a cell and below it count as its own.
+    constexpr std::optional<int> CellAt(Point point, int count) const {
+        const auto [x, y] = point - origin;
+        const int index = y / pitch * columns + x / pitch;
+        return x >= 0 && y >= 0 && x < columns * pitch && index < count ? std::optional(index) : std::nullopt;
+    }
+};
+
+// Outlines the cells in the dark shadow colour, or in the highlight colour where `counts` has pixels for them.
+void DrawColorCells(HDC dc, const ColorGrid& grid, std::span<const RGBQUAD> colors, std::span<const int> counts = {});
+
+// In a colour that can be read on the cell's own.
+void DrawCellLetter(HDC dc, Rect cell, RGBQUAD color, char letter);

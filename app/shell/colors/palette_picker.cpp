@@ -1,0 +1,56 @@
+#include "app/shell/colors/palette_picker.h"
+
+#include "app/resources/dialogs/colors.h"
+#include "app/shell/document/slots.h"
+#include "app/shell/frame/painting.h"
+#include "common/win/controls.h"
+#include "common/win/text.h"
+#include "common/win/window.h"
+
+namespace {
+
+void Invalidate(HWND dialog, Rect area, bool erase) {
+    const RECT rect = ToRECT(area);
+    InvalidateRect(dialog, &rect, erase);
+}
+
+}  // namespace
+
+void PaintPicker(HWND dialog, const PalettePicker& picker, COLORREF frameColor, std::optional<int> marked,
+                 char letter) {
+    const PaintDC dc(dialog);
+    const SelectedPalette palette(dc, ActiveSlot().layerPalette.get());
+    const std::span<const RGBQUAD> colors = ActiveSlot().Colors();
+    DrawColorCells(dc, picker.grid, colors, picker.colorHistogram);
+    if (marked)
+        DrawCellLetter(dc, picker.grid.Cell(*marked), colors[*marked], letter);
+    for (int ring = 1; picker.hovered && ring <= picker.frameWidth; ++ring)
+        OutlineArea(dc, picker.grid.Cell(*picker.hovered).Grown(ring), frameColor);
+}
+
+std::optional<int> PickedCell(const PalettePicker& picker, LPARAM lparam) {
+    return picker.grid.CellAt(MousePoint(lparam), ColorCount(ActiveSlot().slotBpp));
+}
+
+bool HoverPicker(HWND dialog, PalettePicker& picker, UINT message, LPARAM lparam) {
+    const std::optional<int> cell = message == WM_MOUSEMOVE ? PickedCell(picker, lparam) : std::nullopt;
+    if (cell == picker.hovered)
+        return false;
+    for (std::optional<int> changed : {std::exchange(picker.hovered, cell), cell})
+        if (changed)
+            Invalidate(dialog, picker.grid.Cell(*changed).Grown(picker.frameWidth), true);
+    if (cell)
+        RequestMouseLeave(dialog);
+    return true;
+}
+
+void RedrawPicker(HWND dialog, const PalettePicker& picker) {
+    Invalidate(dialog, Union(picker.grid.Cell(0), picker.grid.Cell(ActiveSlot().HighestIndex())), false);
+}
+
+void ShowCellChannels(HWND dialog, int index) {
+    const RGBQUAD color = ActiveSlot().Colors()[index];
+    SetControlText(dialog, IDC_CELL_RED, Format("Red=%d", color.rgbRed));
+    SetControlText(dialog, IDC_CELL_GREEN, Format("Green=%d", color.rgbGreen));
+    SetControlText(dialog, IDC_CELL_BLUE, Format("Blue=%d", color.rgbBlue));
+}

@@ -1,0 +1,26 @@
+// The active image's palette as the colour map and the mask colour dialog show it: a grid with a letter on one cell, a
+// frame that follows the cursor, and the values of a cell in the texts below.
+#pragma once
+
+#include "app/shell/colors/color_grid.h"
+#include "app/shell/colors/color_pixels.h"
+
+struct PalettePicker {
+    ColorGrid grid;
+    int frameWidth;
+    ColorHistogram colorHistogram{};  // all zero for a 24-bit image
+    std::optional<int> hovered;
+};
+
+void PaintPicker(HWND dialog, const PalettePicker& picker, COLORREF frameColor, std::optional<int> marked, char letter);
+
+// For a mouse message.
+std::optional<int> PickedCell(const PalettePicker& picker, LPARAM lparam);
+
+// For WM_MOUSEMOVE and WM_MOUSELEAVE. True when the frame has moved.
+bool HoverPicker(HWND dialog, PalettePicker& picker, UINT message, LPARAM lparam);
+
+void RedrawPicker(HWND dialog, const PalettePicker& picker);
+
+// Fills in the red, green and blue texts.
+void ShowCellChannels(HWND dialog, int index);

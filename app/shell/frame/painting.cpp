@@ -1,0 +1,22 @@
+#include "app/shell/frame/painting.h"
+
+#include "common/win/guards.h"
+#include "common/win/window.h"
+
+void FillArea(HDC dc, Rect area, COLORREF color) {
+    const RECT rect = ToRECT(area);
+    FillRect(dc, &rect, GdiObject<HBRUSH>(CreateSolidBrush(color)).get());
+}
+
+void OutlineArea(HDC dc, Rect area, COLORREF color) {
+    const RECT rect = ToRECT(area);
+    FrameRect(dc, &rect, GdiObject<HBRUSH>(CreateSolidBrush(color)).get());
+}
+
+void DrawLabel(HDC dc, Point at, const std::string& text, HFONT font, COLORREF color) {
+    const SavedDC saved(dc);
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    TextOut(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
+}

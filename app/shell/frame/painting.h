@@ -1,0 +1,19 @@
+// Plain shapes and labels in a colour of their own. Each leaves the context as it found it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "common/pixels/geometry.h"
+
+void FillArea(HDC dc, Rect area, COLORREF color);
+// The outermost pixels of the area.
+void OutlineArea(HDC dc, Rect area, COLORREF color);
+// On a transparent background, with its top-left corner at the point.
+void DrawLabel(HDC dc, Point at, const std::string& text, HFONT font, COLORREF color);
+
+// The colour as the palette that is selected has it, where the screen has a palette.
+constexpr COLORREF PaletteRelative(COLORREF color) {
+    return color | PALETTERGB(0, 0, 0);
+}
