@@ -5,9 +5,8 @@
 
 #include <optional>
 
-// Runs the Gray dialog on the active layer. True when it ended with OK.
-bool GrayImageBox(HWND owner);
-// The same dialog for a palette image, which is as it was afterwards, floating selection and all. Nothing after Cancel.
+// Asks in the Gray dialog how to grey the active image, which has a palette and is left as it was, floating selection
+// and all. Nothing after Cancel.
 std::optional<int> ChooseGrayStrength(HWND owner);
 
 LRESULT CmdColorize(HWND owner, WORD command, WORD notification, HWND control);

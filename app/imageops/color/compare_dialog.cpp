@@ -6,6 +6,7 @@
 #include "app/shell/document/adopt.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/file_commands.h"
+#include "app/shell/files/file_dialog.h"
 #include "app/shell/files/file_options.h"
 #include "app/shell/files/image_files.h"
 #include "app/shell/frame/drawing.h"
@@ -28,6 +29,7 @@ int comparePercent = 0;
 // There is a result only while both inputs are loaded.
 struct {
     Dib first, second, result;
+    std::string savedTo;  // the file that this result has been written to, which it may replace again
 } images;
 
 void PaintResult(HWND dialog) {
@@ -86,8 +88,13 @@ bool SaveCompareResult(HWND dialog) {
         return false;
     if (const FormatId format = FormatFromExtension(compareOutputPath); IsImageFormat(format) && images.result) {
         formatId = format;
-        if (WriteImageFile(compareOutputPath, format, images.result, 24))
+        if (compareOutputPath != images.savedTo && !MayReplaceFile(dialog, compareOutputPath))
+            return false;
+        if (WriteImageFile(compareOutputPath, format, images.result, 24)) {
+            images.savedTo = compareOutputPath;
+            NoteFileReplaced(compareOutputPath);
             return true;
+        }
     }
     Complain(dialog, IDC_COMPARE_OUTPUT, "Error was ocured while saving a image");
     return false;

@@ -2,6 +2,7 @@
 #include "app/imageops/color/gray.h"
 #include "app/imageops/preview/effect_dialog.h"
 #include "app/resources/dialogs/color_effects.h"
+#include "app/shell/document/notify.h"
 
 namespace {
 
@@ -10,9 +11,13 @@ constexpr int grayStrengths[] = {2, 4, defaultGrayStrength, 16, 32};
 
 int grayChoice = IDC_GRAY_DEFAULT;
 
+int ChosenStrength() {
+    return grayStrengths[grayChoice - IDC_GRAY_BRIGHT2];
+}
+
 void ApplyChoice(HWND dialog) {
     CheckRadioButton(dialog, IDC_GRAY_BRIGHT2, IDC_GRAY_DARK2, grayChoice);
-    ApplyGray(BeforePicture().dib, AfterPicture().dib, grayStrengths[grayChoice - IDC_GRAY_BRIGHT2]);
+    ApplyGray(BeforePicture().dib, AfterPicture().dib, ChosenStrength());
     ShowEffect(dialog);
 }
 
@@ -33,13 +38,53 @@ constexpr EffectDialog grayDialog{
     .commands = rgcmdGray,
 };
 
+// As a mere question the dialog tries each strength on the colour table, and leaves the history alone.
+
+LayerHeader headerBeforeTrial;
+
+void ShowColorTable(const LayerHeader& header) {
+    ActiveLayer().layerHeader() = header;
+    ShowEffectColors();
+    RepaintImage(activeSlot);
+}
+
+LRESULT CmdTryStrength(HWND dialog, WORD command, WORD, HWND) {
+    grayChoice = command;
+    CheckRadioButton(dialog, IDC_GRAY_BRIGHT2, IDC_GRAY_DARK2, grayChoice);
+    Dib table{headerBeforeTrial, {}};
+    ApplyGray(table, table, ChosenStrength());
+    ShowColorTable(table.header);
+    return 0;
+}
+
+LRESULT MsgInitTrial(HWND dialog, UINT, WPARAM, LPARAM) {
+    SendMessage(dialog, WM_COMMAND, grayChoice, 0);
+    return TRUE;
+}
+
+constexpr CMD rgcmdGrayTrial[] = {
+    {{IDC_GRAY_BRIGHT2, IDC_GRAY_DARK2}, CmdTryStrength},
+    {{IDOK, IDCANCEL}, CmdEndDialog},
+    {IDHELP, CmdShowHelp<HelpTopic::Gray>},
+};
+constexpr CMDI cmdiGrayTrial{rgcmdGrayTrial};
+
+constexpr MSD rgmsdGrayTrial[] = {
+    {WM_INITDIALOG, MsgInitTrial},
+    {WM_COMMAND, MsgCommand<cmdiGrayTrial>},
+};
+constexpr MSDI msdiGrayTrial{rgmsdGrayTrial};
+
 }  // namespace
 
-bool GrayImageBox(HWND owner) {
-    return RunEffectDialog(owner, grayDialog);
+std::optional<int> ChooseGrayStrength(HWND owner) {
+    headerBeforeTrial = ActiveLayer().layerHeader();
+    const bool accepted = RunDialog<msdiGrayTrial>(grayDialog.resource, owner) == IDOK;
+    ShowColorTable(headerBeforeTrial);
+    return accepted ? std::optional(ChosenStrength()) : std::nullopt;
 }
 
 LRESULT CmdGrayImage(HWND owner, WORD, WORD, HWND) {
-    GrayImageBox(owner);
+    RunEffectDialog(owner, grayDialog);
     return 0;
 }

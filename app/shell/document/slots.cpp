@@ -2,6 +2,7 @@
 
 #include "app/paint/selection/floating.h"
 #include "app/shell/document/undo.h"
+#include "common/win/paths.h"
 #include "common/win/text.h"
 
 namespace {
@@ -31,8 +32,9 @@ std::optional<int> FirstFreeSlot() {
 }
 
 void NoteFileReplaced(const std::string& path) {
+    const std::string fullPath = AbsolutePath(path);
     for (Slot& slot : slots)
-        if (slot.ownsFile && EqualIgnoringCase(slot.slotPath, path)) {
+        if (slot.ownsFile && EqualIgnoringCase(slot.slotPath, fullPath)) {
             slot.ownsFile = false;
             slot.slotModified = true;
         }

@@ -68,7 +68,7 @@ bool ConvertFile(int number, const std::string& source) {
     const bool written = WriteImageFile(target, format, image.dib, image.depth, image.gifTransparent);
     LogBatchLine(written ? "Writing: OK" : "Writing: Error!!!");
     if (written)
-        NoteFileReplaced(AbsolutePath(target));
+        NoteFileReplaced(target);
     return written;
 }
 
