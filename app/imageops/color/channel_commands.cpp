@@ -59,7 +59,7 @@ LRESULT CmdSeparateColors(HWND, WORD command, WORD, HWND) {
     const Dib& layer = ActiveLayer().picture.dib;
     for (int plane = 0; plane < PlaneCount(kind) && FirstFreeSlot(); ++plane)
         if (!AdoptImage({Picture::From(SeparatePlane(layer, kind, plane)), source.slotBpp,
-                         UntitledPathBeside(source.slotPath), source.slotKind}))
+                         UntitledPathBeside(source.slotPath)}))
             break;
     return 0;
 }

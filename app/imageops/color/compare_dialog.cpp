@@ -11,7 +11,6 @@
 #include "app/shell/files/image_files.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/help.h"
-#include "app/shell/frame/messages.h"
 #include "common/dispatch/dispatch.h"
 #include "common/win/window.h"
 
@@ -60,13 +59,7 @@ bool ReadPath(HWND dialog, int edit, std::string& path, const char* complaint) {
 }
 
 bool LoadInput(const std::string& path, Dib& input) {
-    const FormatId format = FormatFromExtension(path);
-    if (!IsImageFormat(format))
-        return false;
-    LoadedImage image = LoadImageAs24(path, format);
-    if (image.error)
-        ErrorBoxById(image.error);
-    input = std::move(image.dib);
+    input = LoadImageAs24(path, FormatFromExtension(path)).dib;
     return static_cast<bool>(input);
 }
 
