@@ -78,6 +78,10 @@ UINT Paste(HWND owner, bool asNewImage) {
 
 }  // namespace
 
+bool PictureOnClipboard() {
+    return IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_BITMAP);
+}
+
 LRESULT CmdCopy(HWND owner, WORD, WORD, HWND) {
     if (floatActive() && Succeeded(CopySelection(owner)))
         DropSelection(DropMode::Keep);
@@ -93,7 +97,7 @@ LRESULT CmdCutClear(HWND owner, WORD command, WORD, HWND) {
 }
 
 LRESULT CmdPaste(HWND owner, WORD command, WORD, HWND) {
-    if (IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_BITMAP))
+    if (PictureOnClipboard())
         Succeeded(Paste(owner, command == IDM_PASTE_NEW));
     else
         SetStatusText(StatusPart::Message, "Nothing to >>paste<< from the clipboard");

@@ -1,8 +1,7 @@
 #include "app/paint/selection/clipboard_formats.h"
 
-#include <cstdlib>
-
 #include "app/imageops/palette/depth.h"
+#include "app/shell/files/bmp_reader.h"
 #include "common/win/byte_reader.h"
 #include "common/win/files.h"
 #include "common/win/palettes.h"
@@ -14,26 +13,12 @@ PastedImage Failure(UINT error = MSG_PASTE_FAILED) {
     return {{}, 0, error};
 }
 
-bool IsEditorDepth(int bitCount) {
-    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24;
+PastedImage Pasted(LoadedImage image) {
+    return image.dib ? PastedImage{std::move(image.dib), image.depth} : Failure();
 }
 
-// Rows of any depth, padding and all, as plain bytes.
-template <typename Byte>
-BasicPixelView<Byte> RawRows(Byte* bits, const LayerHeader& header) {
-    return {bits, header.Stride(), header.biHeight, 1, header.Stride()};
-}
-
-// `rows` holds as many bytes as the header describes.
-PastedImage TakeRows(const LayerHeader& header, const uint8_t* rows, bool topDown) {
-    Dib dib = Dib::Like(header, header.Extent());
-    if (!dib)
-        return Failure();
-    const ConstPixelView source = RawRows(rows, header);
-    CopyPixels(topDown ? source.TopDown() : source, RawRows(dib.bits.data(), header));
-    if (header.biBitCount < 8)
-        dib = RepackDib(dib, 8);
-    return dib ? PastedImage{std::move(dib), header.biBitCount} : Failure();
+bool IsHighColor(int bitCount) {
+    return bitCount == 16 || bitCount == 32;
 }
 
 GlobalBlock PackDib(const Dib& dib) {
@@ -55,27 +40,13 @@ GlobalBlock PackDib(const Dib& dib) {
 PastedImage ReadPackedDib(std::span<const uint8_t> block) {
     ByteReader reader(block);
     const auto info = reader.Read<BITMAPINFOHEADER>();
-    if (!reader.Ok() || info.biSize < sizeof info)
+    if (!reader.Ok() || info.biSize < sizeof info || info.biClrUsed > DWORD{ColorCount(8)})
         return Failure();
-    if (info.biBitCount == 16 || info.biBitCount == 32)
+    if (IsHighColor(info.biBitCount))
         return Failure(MSG_UNSUPPORTED_DEPTH);
-    std::optional<LayerHeader> header =
-        LayerHeader::For(info.biWidth, std::abs(int64_t{info.biHeight}), info.biBitCount);
-    if (!header || !IsEditorDepth(info.biBitCount) || info.biCompression != BI_RGB)
-        return Failure();
-
     reader.Take(info.biSize - sizeof info);
-    const uint64_t colorCount = info.biClrUsed > 0 || info.biBitCount == 24 ? info.biClrUsed : header->biClrUsed;
-    ByteReader colors(reader.Take(colorCount * sizeof(RGBQUAD)));
-    const std::span<const uint8_t> rows = reader.Take(header->biSizeImage);
-    if (!reader.Ok())
-        return Failure();
-
-    for (RGBQUAD& color : header->UsedColors())
-        color = colors.Read<RGBQUAD>();
-    header->biXPelsPerMeter = info.biXPelsPerMeter;
-    header->biYPelsPerMeter = info.biYPelsPerMeter;
-    return TakeRows(*header, rows.data(), info.biHeight < 0);
+    const auto colors = reader.Take(StoredColorCount(info) * sizeof(RGBQUAD));
+    return reader.Ok() ? Pasted(ReadDib(info, colors, reader.Rest())) : Failure();
 }
 
 PastedImage ReadDibSection(HBITMAP bitmap, HPALETTE palette) {
@@ -83,10 +54,11 @@ PastedImage ReadDibSection(HBITMAP bitmap, HPALETTE palette) {
     if (!GetObject(bitmap, sizeof info, &info))
         return Failure();
     std::optional<LayerHeader> header = LayerHeader::For(info.bmWidth, info.bmHeight, info.bmBitsPixel);
-    if (!header || !info.bmBits || !IsEditorDepth(info.bmBitsPixel))
+    if (!header || !info.bmBits || IsHighColor(info.bmBitsPixel))
         return Failure(MSG_UNSUPPORTED_DEPTH);
     std::ranges::copy(PaletteColors(palette), header->colors);
-    return TakeRows(*header, static_cast<const uint8_t*>(info.bmBits), false);
+    return Pasted(
+        ReadDib(*header, BytesOf(header->colors), {static_cast<const uint8_t*>(info.bmBits), header->biSizeImage}));
 }
 
 GlobalBlock MakeClipboardBitmap(const Dib& dib, int depth) {

@@ -8,6 +8,7 @@
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/undo.h"
+#include "app/shell/frame/painting.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ bool HasCropRect() {
     return !cropRect.Empty() && cropSlot == activeSlot && HasImage();
 }
 
-// Draws the rectangle, or erases it again. The painter renews only the view, so nothing is drawn outside that.
+// Draws the rectangle, or erases it again. It stays inside the view, clear of the rulers.
 void InvertCropRect(HDC dc) {
     if (cropRect.Empty())
         return;
     const Viewport& view = slots[cropSlot].view;
     const SavedDC saved(dc);
-    IntersectClipRect(dc, view.viewRect.x, view.viewRect.y, view.viewRect.Right(), view.viewRect.Bottom());
+    ClipTo(dc, view.viewRect);
     InvertFrame(dc, view.ToWindow(cropRect));
 }
 

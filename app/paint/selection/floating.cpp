@@ -146,6 +146,7 @@ void StartSelectionEdit(PreparedSelection selection, Point position) {
     TakeReferenceCopy(selection);
     Install(std::move(selection));
     floatPos = position;
+    ActiveSlot().slotModified = true;
     CompositeLayers();
     RenderFloatingSelection();
 }

@@ -28,6 +28,3 @@ void ReleaseSelection();
 inline std::optional<Grab> cropGrab;
 std::optional<Grip> CropGripAt(Point point);
 void ReleaseCropRect();
-
-// What is drawn twice is gone again.
-void InvertFrame(HDC dc, Rect frame);

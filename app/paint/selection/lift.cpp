@@ -1,6 +1,7 @@
 #include "app/paint/selection/lift.h"
 
 #include "app/paint/brush/objects.h"
+#include "app/paint/brush/outlines.h"
 #include "app/paint/selection/floating.h"
 #include "app/paint/selection/outline.h"
 #include "app/paint/selection/selection_pixels.h"

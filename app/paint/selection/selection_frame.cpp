@@ -7,6 +7,7 @@
 #include "app/shell/bars/frame_bars.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/painting.h"
 #include "app/shell/view/image_window.h"
 #include "app/shell/view/view_options.h"
 #include "common/win/window.h"
@@ -27,8 +28,7 @@ void DrawInWindow(Rect part, auto draw) {
         return;
     const WindowDC dc(window);
     const SavedDC saved(dc);
-    const Rect clip = Intersection(part, ClientRect(window).Moved({rulerOffset(), rulerOffset()}));
-    IntersectClipRect(dc, clip.x, clip.y, clip.Right(), clip.Bottom());
+    ClipTo(dc, Intersection(part, ClientRect(window).Moved({rulerOffset(), rulerOffset()})));
     draw(dc);
 }
 
@@ -40,14 +40,6 @@ void DrawSelectionFrame() {
 }
 
 }  // namespace
-
-void InvertFrame(HDC dc, Rect frame) {
-    const SavedDC saved(dc);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
-    SetROP2(dc, R2_NOT);
-    Rectangle(dc, frame.x, frame.y, frame.Right(), frame.Bottom());
-}
 
 void OnSelectionTimer() {
     if (floatActive() && !selectionGrab)

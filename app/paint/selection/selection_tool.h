@@ -22,6 +22,8 @@ void DrawCropFrame(HDC dc);
 constexpr UINT_PTR selectionTimer = 1001;
 void OnSelectionTimer();
 
+bool PictureOnClipboard();
+
 LRESULT CmdCopy(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdCutClear(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdPaste(HWND owner, WORD command, WORD notification, HWND control);

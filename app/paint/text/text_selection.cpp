@@ -30,7 +30,7 @@ bool ApplyTextEffects(Picture& picture, const TextEffects& effects) {
 
 bool RenderTextToPaste(const std::string& text, HFONT font, const TextEffects& effects) {
     const Size size = MeasureText(text, font);
-    if (Rect::Of(size).Empty())
+    if (text.empty() || size.width == 0)
         return false;
     DropSelection(DropMode::Keep);
 

@@ -102,7 +102,7 @@ void DrawSpectrumMarker(HDC dc, int block) {
 void DrawSpectrum(HDC dc) {
     const Rect shown = Oriented(ShownStrip(), paletteBar.side);
     const SavedDC saved(dc);
-    IntersectClipRect(dc, shown.x, shown.y, shown.Right(), shown.Bottom());
+    ClipTo(dc, shown);
     FillArea(dc, shown, RGB(0, 0, 0));
 
     const Point offset{ShownStrip().x - Scroll(), 0};

@@ -33,12 +33,6 @@ bool IsSupported(const BITMAPINFOHEADER& info) {
     return (plain || coded) && info.biWidth > 0 && info.biHeight != 0;
 }
 
-size_t StoredColorCount(const BITMAPINFOHEADER& info) {
-    if (info.biClrUsed == 0 && info.biBitCount != 24)
-        return ColorCount(info.biBitCount);
-    return std::min<size_t>(info.biClrUsed, ColorCount(8));
-}
-
 LoadedImage ReadPlainRows(const BITMAPINFOHEADER& info, std::span<const uint8_t> data) {
     const std::optional<LayerHeader> header = LayerHeader::For(info.biWidth, RowCount(info), info.biBitCount);
     if (!header || header->biSizeImage > data.size())
@@ -116,8 +110,12 @@ LoadedImage ReadBmp(std::span<const uint8_t> file) {
     const auto colors = reader.Take(StoredColorCount(info) * sizeof(RGBQUAD));
     if (!reader.Ok() || fileHeader.bfOffBits > file.size())
         return Failure(IDS_READ_ERROR);
+    return ReadDib(info, colors, file.subspan(fileHeader.bfOffBits));
+}
 
-    const auto data = file.subspan(fileHeader.bfOffBits);
+LoadedImage ReadDib(const BITMAPINFOHEADER& info, std::span<const uint8_t> colors, std::span<const uint8_t> data) {
+    if (!IsSupported(info))
+        return Failure(IDS_UNSUPPORTED_DIB);
     LoadedImage image = info.biCompression == BI_RGB ? ReadPlainRows(info, data) : ReadCodedRows(info, data);
     if (!image.dib)
         return image;
@@ -126,4 +124,10 @@ LoadedImage ReadBmp(std::span<const uint8_t> file) {
     if (info.biHeight < 0)
         FlipPixels(image.dib.Pixels());
     return image;
+}
+
+size_t StoredColorCount(const BITMAPINFOHEADER& info) {
+    if (info.biClrUsed == 0 && info.biBitCount != 24)
+        return ColorCount(info.biBitCount);
+    return std::min<size_t>(info.biClrUsed, ColorCount(8));
 }

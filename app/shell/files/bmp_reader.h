@@ -6,3 +6,9 @@
 #include "app/shell/files/loaded_image.h"
 
 LoadedImage ReadBmp(std::span<const uint8_t> file);
+
+// The same from the parts that a file and a clipboard block have in common.
+LoadedImage ReadDib(const BITMAPINFOHEADER& info, std::span<const uint8_t> colors, std::span<const uint8_t> data);
+
+// The entries of the colour table that follows the header.
+size_t StoredColorCount(const BITMAPINFOHEADER& info);

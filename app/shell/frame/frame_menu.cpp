@@ -1,6 +1,7 @@
 // Which items of the frame's menu are enabled and checked, and what the status bar says about them.
 #include "app/imageops/geometry/geometry_commands.h"
 #include "app/paint/selection/floating.h"
+#include "app/paint/selection/selection_tool.h"
 #include "app/paint/toolbrush/toolbrush.h"
 #include "app/paint/tools/tool_state.h"
 #include "app/shell/bars/frame_bars.h"
@@ -67,7 +68,7 @@ void EnableEditItems() {
     for (WORD id : {IDM_SAVE_SELECTED, IDM_CUT, IDM_COPY, IDM_CLEAR})
         Enable(id, floatActive());
 
-    const bool pictureOnClipboard = IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_BITMAP);
+    const bool pictureOnClipboard = PictureOnClipboard();
     Enable(IDM_PASTE, pictureOnClipboard && HasImage());
     Enable({IDM_EMPTY_CLIPBOARD, IDM_PASTE_NEW}, pictureOnClipboard);
 }

@@ -20,3 +20,11 @@ void DrawLabel(HDC dc, Point at, const std::string& text, HFONT font, COLORREF c
     SetTextColor(dc, color);
     TextOut(dc, at.x, at.y, text.data(), static_cast<int>(text.size()));
 }
+
+void InvertFrame(HDC dc, Rect area) {
+    const SavedDC saved(dc);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    SetROP2(dc, R2_NOT);
+    Rectangle(dc, area.x, area.y, area.Right(), area.Bottom());
+}

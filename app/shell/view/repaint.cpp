@@ -4,6 +4,7 @@
 #include "app/paint/selection/selection_tool.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/frame/drawing.h"
+#include "app/shell/frame/painting.h"
 #include "app/shell/view/image_window.h"
 #include "app/shell/view/painter.h"
 #include "app/shell/view/rulers.h"
@@ -12,10 +13,6 @@
 #include "common/win/window.h"
 
 namespace {
-
-void ClipTo(HDC dc, Rect area) {
-    IntersectClipRect(dc, area.x, area.y, area.Right(), area.Bottom());
-}
 
 void PaintMargins(HDC dc, Rect image, Rect area) {
     const SavedDC saved(dc);
