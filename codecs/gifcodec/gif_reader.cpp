@@ -23,6 +23,10 @@ bool ReadSignature(ByteReader& reader) {
     return reader.Ok() && (signature.starts_with("GIF87") || signature.starts_with("GIF89")) && isLetter(signature[5]);
 }
 
+bool IsSoundSize(uint16_t width, uint16_t height, size_t fileBytes) {
+    return width > 0 && height > 0 && IsBelievable(width, height, fileBytes, bestPixelsPerByte);
+}
+
 int TableSize(uint8_t flags) {
     return 2 << (flags & tableSizeMask);
 }
@@ -66,7 +70,8 @@ bool DecodeImage(std::span<const uint8_t> blocks, int codeSize, const GifImage& 
 
     const Rect shown = Intersection({image.left, image.top, image.width, image.height}, screen.Bounds());
     const ProgressRun run(progress, image.height);
-    for (Pass pass : image.flags& interlacedFlag ? std::span<const Pass>(interlacedPasses) : plainPasses)
+    const bool interlaced = image.flags & interlacedFlag;
+    for (Pass pass : interlaced ? std::span<const Pass>(interlacedPasses) : plainPasses)
         for (int y = pass.firstRow; y < image.height; y += pass.step) {
             const auto line = decoder.GetLine(image.width);
             if (line.empty())
@@ -88,7 +93,7 @@ Dib ReadGif(std::span<const uint8_t> file, Progress progress) {
         return {};
     const auto screen = reader.Read<GifScreen>();
     if (screen.width > maxScreenSide || screen.height > maxScreenSide ||
-        !IsBelievable(screen.width, screen.height, file.size(), bestPixelsPerByte))
+        !IsSoundSize(screen.width, screen.height, file.size()))
         return {};
     Dib dib = Dib::Allocate(screen.width, screen.height, 8);
     ReadColorTable(reader, screen.flags, dib.header.colors);
@@ -98,8 +103,9 @@ Dib ReadGif(std::span<const uint8_t> file, Progress progress) {
     const auto image = reader.Read<GifImage>();
     ReadColorTable(reader, image.flags, dib.header.colors);
     const int codeSize = reader.Read<uint8_t>();
-    if (codeSize < LzwDecoder::minCodeSize || codeSize > LzwDecoder::maxCodeSize || image.width == 0 ||
-        image.height == 0 || !DecodeImage(reader.Rest(), codeSize, image, dib.Pixels().TopDown(), progress))
+    if (codeSize < LzwDecoder::minCodeSize || codeSize > LzwDecoder::maxCodeSize ||
+        !IsSoundSize(image.width, image.height, file.size()) ||
+        !DecodeImage(reader.Rest(), codeSize, image, dib.Pixels().TopDown(), progress))
         return {};
 
     int depth = DepthFor(std::max(TableSize(screen.flags), image.flags & tableFlag ? TableSize(image.flags) : 0));

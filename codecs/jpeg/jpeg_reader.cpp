@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t bestPixelsPerByte = 8 * DCTSIZE2;
 
 // Each scan of a progressive file costs a pass over the whole picture and only a few bytes. Real files have about ten.
-constexpr int maxScans = 500;
+constexpr int maxScans = 100;
 
 // As JPEG files hold it: 255 is no ink.
 struct Cmyk {
@@ -33,6 +33,7 @@ void LimitScans(jpeg_common_struct* object) {
 
 void ReadHeader(jpeg_decompress_struct& jpeg, std::span<const uint8_t> file) {
     jpeg_create_decompress(&jpeg);
+    jpeg.mem->max_memory_to_use = maxBufferBytes;
     jpeg_mem_src(&jpeg, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&jpeg, TRUE);
     if (jpeg.out_color_space == JCS_RGB)

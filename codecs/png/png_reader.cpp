@@ -88,23 +88,30 @@ void OnInfo(png_struct* png, png_info* info) {
     }
 }
 
+Bgr OverBlack(Bgra pixel) {
+    const auto dimmed = [&](int value) {
+        const int product = pixel.alpha * value + 128;
+        return static_cast<uint8_t>((product + product / 256) / 256);
+    };
+    return {dimmed(pixel.blue), dimmed(pixel.green), dimmed(pixel.red)};
+}
+
+// `row` is null when a pass of an interlaced file adds nothing to it.
 void OnRow(png_struct* png, png_byte* row, png_uint_32 y, int) {
-    const PixelView decoded = ReadingOf(png).decoded;
-    if (y < static_cast<uint32_t>(decoded.height))
-        png_progressive_combine_row(png, decoded.At(0, y), row);
+    Reading& reading = ReadingOf(png);
+    if (!row || y >= static_cast<uint32_t>(reading.decoded.height))
+        return;
+    png_progressive_combine_row(png, reading.decoded.At(0, y), row);
+    if (reading.withAlpha)
+        std::ranges::transform(reading.decoded.RowOf<Bgra>(y), reading.dib.Pixels().RowOf<Bgr>(y).begin(), OverBlack);
 }
 
-constexpr uint8_t OverBlack(int value, int alpha) {
-    const int product = alpha * value + 128;
-    return static_cast<uint8_t>((product + product / 256) / 256);
-}
-
-void CompositeOverBlack(ConstPixelView source, PixelView target) {
-    for (int y = 0; y < source.height; ++y)
-        std::ranges::transform(source.RowOf<Bgra>(y), target.RowOf<Bgr>(y).begin(), [](Bgra pixel) {
-            return Bgr{OverBlack(pixel.blue, pixel.alpha), OverBlack(pixel.green, pixel.alpha),
-                       OverBlack(pixel.red, pixel.alpha)};
-        });
+// Texts and profiles are compressed, and libpng would expand and keep any number of them.
+void SkipUnusedChunks(png_struct* png) {
+    constexpr int allButThePixels = -1;
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, allButThePixels);
+    for (const char* gammaChunk : {"gAMA", "sRGB"})
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, reinterpret_cast<const png_byte*>(gammaChunk), 1);
 }
 
 Dib ReadPng(std::span<uint8_t> file) {
@@ -118,12 +125,14 @@ Dib ReadPng(std::span<uint8_t> file) {
 
     Reading reading{file.size()};
     png_set_progressive_read_fn(png, &reading, OnInfo, OnRow, nullptr);
-    if (!Attempt(png_jmpbuf(png), [&] { png_process_data(png, info, file.data(), file.size()); })) {
+    const bool decoded = Attempt(png_jmpbuf(png), [&] {
+        SkipUnusedChunks(png);
+        png_process_data(png, info, file.data(), file.size());
+    });
+    if (!decoded) {
         Complain("Error, while decoding PNG image");
         return {};
     }
-    if (reading.withAlpha)
-        CompositeOverBlack(reading.decoded, reading.dib.Pixels());
     reading.dib.header.biBitCount = static_cast<WORD>(reading.depth);
     reading.dib.header.biClrUsed = ColorCount(reading.depth);
     return std::move(reading.dib);

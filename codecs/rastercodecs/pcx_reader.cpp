@@ -36,7 +36,7 @@ std::span<const uint8_t> LineDecoder::Next() {
     const std::span<uint8_t> line = buffer;
     const std::span<const uint8_t> input = data;
     const size_t lineBytes = line.size() - pcxMaxRun - 1;
-    std::memmove(line.data(), line.subspan(lineBytes, surplus).data(), surplus);
+    std::ranges::copy(line.subspan(lineBytes).first(surplus), line.begin());
 
     // In a photograph runs and single bytes alternate at random, so both go the same way, without a branch.
     size_t read = 0, filled = surplus;

@@ -8,15 +8,18 @@ namespace {
 
 constexpr LONG pixelsPerMeter = 2834;  // 72 an inch
 
-// LZW, the best of the general methods, stays below the first; a fax row of any width can take a single bit.
-constexpr uint32_t bestRatio = 4096, bestBilevelPixelsPerByte = 1 << 19;
+// LZW, the best of the general methods, stays below this. So does a fax page unless it is both huge and blank.
+constexpr uint32_t bestRatio = 4096;
+
+// The fax decoder clears sixteen bytes for each column before it looks at any data.
+constexpr uint64_t maxWidth = 1 << 20;
 
 struct Layout {
     uint32_t width, height, rowsPerStrip;
     uint32_t tileWidth, tileHeight;  // 0 in a file of strips
     uint16_t bitsPerSample, samplesPerPixel, sampleFormat, planarConfig, photometric, orientation;
 
-    int BitsPerPixel() const { return static_cast<int>(std::min(uint32_t{bitsPerSample} * samplesPerPixel, 1024u)); }
+    uint32_t BitsPerPixel() const { return uint32_t{bitsPerSample} * samplesPerPixel; }
 };
 
 Layout ReadLayout(TIFF* tiff) {
@@ -36,13 +39,16 @@ Layout ReadLayout(TIFF* tiff) {
     return layout;
 }
 
+uint64_t InWholeTiles(uint64_t length, uint32_t tileLength) {
+    return tileLength > 0 ? (length + tileLength - 1) / tileLength * tileLength : length;
+}
+
+// Counts in bytes, and all that libtiff would decode: a pixel may have any number of samples, and a tile any size.
 bool FitsInFile(const Layout& layout, size_t fileBytes) {
-    const int bits = layout.BitsPerPixel();
-    if (bits == 0)
-        return false;
-    const uint32_t pixelsPerByte = bits == 1 ? bestBilevelPixelsPerByte : bestRatio * 8 / bits;
-    return IsBelievable(layout.width, layout.height, fileBytes, pixelsPerByte) &&
-           IsBelievable(layout.tileWidth, layout.tileHeight, fileBytes, pixelsPerByte);
+    const uint64_t width = InWholeTiles(layout.width, layout.tileWidth);
+    const uint64_t rowBytes = (width * layout.BitsPerPixel() + 7) / 8;
+    return width <= maxWidth && rowBytes > 0 &&
+           IsBelievable(rowBytes, InWholeTiles(layout.height, layout.tileHeight), fileBytes, bestRatio);
 }
 
 // Whether the file's rows are those of a bitmap, but for the order of red and blue.
@@ -96,7 +102,7 @@ Dib ReadStrips(TIFF* tiff, const Layout& layout) {
     return dib;
 }
 
-// libtiff multiplies the colours by their alpha, which shows them over black.
+// libtiff multiplies red, green and blue by their alpha, which shows them over black.
 Dib ReadAsTrueColor(TIFF* tiff, const Layout& layout) {
     constexpr int stopOnError = 1;
     Dib dib = Dib::Allocate(layout.width, layout.height, 24);
@@ -124,7 +130,11 @@ Dib ReadTiff(std::span<const uint8_t> file, const char* name) {
     const Layout layout = ReadLayout(tiff.get());
     if (!FitsInFile(layout, file.size()))
         return {};
-    Dib dib = HasBitmapRows(tiff.get(), layout) ? ReadStrips(tiff.get(), layout) : ReadAsTrueColor(tiff.get(), layout);
+    Dib dib;
+    if (HasBitmapRows(tiff.get(), layout))
+        dib = ReadStrips(tiff.get(), layout);
+    else if (IsBelievable(layout.width, layout.height, file.size(), bestRatio))
+        dib = ReadAsTrueColor(tiff.get(), layout);
     dib.header.biXPelsPerMeter = dib.header.biYPelsPerMeter = pixelsPerMeter;
     return dib;
 }

@@ -47,9 +47,20 @@ toff_t OnSize(thandle_t handle) {
     return StreamOf(handle).size;
 }
 
+// Spares libtiff a copy of each strip, and its check of an uncompressed tile's size is right only for a mapped file.
+int OnMap(thandle_t handle, void** bytes, toff_t* size) {
+    const std::span<const uint8_t> source = StreamOf(handle).source;
+    *bytes = const_cast<uint8_t*>(source.data());
+    *size = source.size();
+    return !source.empty();
+}
+
 }  // namespace
 
 Tiff OpenTiff(TiffStream& stream, const char* name) {
+    // A failure is reported by the result alone; left to itself, libtiff would also print it.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
     return Tiff(TIFFClientOpen(name, stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek, OnClose, OnSize,
-                               nullptr, nullptr));
+                               OnMap, nullptr));
 }

@@ -26,7 +26,7 @@ constexpr std::optional<size_t> ImageBytes(int64_t width, int64_t height, int bi
 
 // Whether a file could hold the picture that it claims, at the best compression that its format allows. A small picture
 // always passes, so that the start of a cut file can be shown; a tiny file cannot ask for gigabytes.
-constexpr bool IsBelievable(uint32_t width, uint32_t height, size_t fileBytes, uint32_t bestPixelsPerByte) {
+constexpr bool IsBelievable(uint64_t width, uint64_t height, size_t fileBytes, uint32_t bestPixelsPerByte) {
     constexpr uint64_t smallPicture = 4096 * 4096;
-    return uint64_t{width} * height <= std::max(smallPicture, uint64_t{fileBytes} * bestPixelsPerByte);
+    return height == 0 || width <= std::max(smallPicture, uint64_t{fileBytes} * bestPixelsPerByte) / height;
 }

@@ -1,19 +1,12 @@
 #include "tests/support/host.h"
 
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
-
-namespace {
-
-template <typename Function>
-Function* WineFunction(const char* library, const char* name) {
-    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandle(library), name)));
-}
-
-}  // namespace
+#include "tests/support/import_swap.h"
 
 ScratchFolder::ScratchFolder() : previous(CurrentFolder()) {
     int number = 0;
@@ -47,15 +40,21 @@ void WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
 std::string HostPath(const std::string& path) {
     wchar_t wide[4 * MAX_PATH];
     MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, std::size(wide));
-    char* const name = WineFunction<char*(const wchar_t*)>("kernel32.dll", "wine_get_unix_file_name")(wide);
+    char* const name = SystemFunction<char*(const wchar_t*)>("kernel32.dll", "wine_get_unix_file_name")(wide);
     const std::string result = name ? name : "";
     HeapFree(GetProcessHeap(), 0, name);
     return result;
 }
 
+size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
+}
+
 bool RunOnHost(const std::string& command) {
     const std::string line = "cd '" + HostPath(CurrentFolder()) + "' && " + command;
     const char* const arguments[] = {"/bin/sh", "-c", line.c_str(), nullptr};
-    return WineFunction<LONG WINAPI(const char* const*, int wait)>("ntdll.dll", "__wine_unix_spawnvp")(arguments, 1) ==
-           0;
+    return SystemFunction<LONG WINAPI(const char* const*, int wait)>("ntdll.dll", "__wine_unix_spawnvp")(arguments,
+                                                                                                         1) == 0;
 }

@@ -30,5 +30,8 @@ void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
 // A Windows path as the host's tools know it.
 std::string HostPath(const std::string& path);
 
+// The most memory that this process has had in use, in bytes.
+size_t PeakMemory();
+
 // Runs a command line in the host's shell, in the current directory, and says whether it succeeded.
 [[nodiscard]] bool RunOnHost(const std::string& command);

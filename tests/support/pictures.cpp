@@ -35,6 +35,13 @@ Rows RowsOf(ConstPixelView pixels) {
     return rows;
 }
 
+Colors ColorsOf(std::span<const RGBQUAD> table) {
+    Colors colors;
+    for (RGBQUAD entry : table)
+        colors.push_back(entry.rgbRed << 16 | entry.rgbGreen << 8 | entry.rgbBlue);
+    return colors;
+}
+
 Dib RandomDib(Size size, int depth, unsigned seed) {
     std::mt19937 random(seed);
     Dib dib = Dib::Allocate(size.width, size.height, std::max(depth, 8));
@@ -79,8 +86,9 @@ void Convert(const std::string& arguments) {
 }
 
 Dib ReadWithImageMagick(const std::string& path) {
-    if (!RunOnHost("convert '" + HostPath(path) +
-                   "' -alpha off -colorspace sRGB -depth 8 -flip -print '%w %h' bgr:magick.pixels >magick.size"))
+    if (!RunOnHost(
+            "convert '" + HostPath(path) +
+            "' -auto-orient -alpha off -colorspace sRGB -depth 8 -flip -print '%w %h' bgr:magick.pixels >magick.size"))
         return {};
     Size size;
     std::istringstream(std::string(BytesAsText(ReadBytes("magick.size")))) >> size.width >> size.height;

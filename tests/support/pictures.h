@@ -15,6 +15,11 @@ using Rows = std::vector<std::vector<int>>;
 Dib DibOf(int bitCount, const Rows& rows);
 Rows RowsOf(ConstPixelView pixels);
 
+// Colours as 0xRRGGBB.
+using Colors = std::vector<int>;
+
+Colors ColorsOf(std::span<const RGBQUAD> table);
+
 // Random pixels and colours, the same for the same seed. Below 24 bits the pixels are one byte each, as the editor
 // holds them, with ColorCount(depth) colours.
 Dib RandomDib(Size size, int depth, unsigned seed = 1);

@@ -1,41 +1,16 @@
-// What the tests of dibkit's exports share: progress callbacks that keep a log, and colours as 0xRRGGBB.
+// What the tests of dibkit's exports share: colours as 0xRRGGBB, and buffers that change hands.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "common/win/header_block.h"
 #include "common/win/palettes.h"
 #include "libs/dibkit/dibkit.h"
 #include "tests/support/pictures.h"
-
-// A run of three steps reads "<3...>".
-inline std::string progressLog;
-
-inline void LogBegin(int steps) {
-    progressLog += '<' + std::to_string(steps);
-}
-inline void LogStep() {
-    progressLog += '.';
-}
-inline void LogEnd() {
-    progressLog += '>';
-}
-inline std::string TakeProgressLog() {
-    return std::exchange(progressLog, {});
-}
-
-using Colors = std::vector<int>;
+#include "tests/support/progress_log.h"
 
 constexpr COLORREF ColorRefOf(int color) {
     return RGB(color >> 16, color >> 8, color);
-}
-
-inline Colors ColorsOf(std::span<const RGBQUAD> table) {
-    Colors colors;
-    for (RGBQUAD entry : table)
-        colors.push_back(entry.rgbRed << 16 | entry.rgbGreen << 8 | entry.rgbBlue);
-    return colors;
 }
 
 // Also deletes the palette.

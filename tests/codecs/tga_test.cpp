@@ -1,0 +1,93 @@
+#include "tests/codecs/harness.h"
+
+namespace {
+
+using Tga = CodecTest;
+
+enum Type : uint8_t { mapped = 1, trueColor = 2, gray = 3, packedTrueColor = 10, packedGray = 11 };
+constexpr uint8_t fromTop = 0x20, twoWay = 0x40, fourWay = 0x80;
+
+struct Map {
+    int origin = 0, length = 0;
+    uint8_t entryBits = 0;
+};
+
+Bytes Header(uint8_t type, Size size, uint8_t bits, uint8_t descriptor = fromTop, Map map = {}) {
+    return Bytes{0, map.length > 0, type} + Words({map.origin, map.length}) + Bytes{map.entryBits} +
+           Words({0, 0, size.width, size.height}) + Bytes{bits, descriptor};
+}
+
+// The levels of a grey picture, row after row.
+Bytes Levels(const Loaded& loaded) {
+    Bytes levels;
+    for (const auto& row : loaded.Values())
+        levels.insert(levels.end(), row.begin(), row.end());
+    return levels;
+}
+
+TEST_F(Tga, RowsFollowOriginAndInterleave) {
+    const std::pair<uint8_t, Bytes> cases[] = {
+        {fromTop, {1, 2, 3, 4, 5, 6}},
+        {0, {6, 5, 4, 3, 2, 1}},
+        {fromTop | twoWay, {1, 4, 2, 5, 3, 6}},
+        {fourWay, {4, 2, 6, 5, 3, 1}},
+    };
+    for (const auto& [descriptor, levels] : cases)
+        EXPECT_EQ(Levels(Load(tga, Header(gray, {1, 6}, 8, descriptor) + Bytes{1, 2, 3, 4, 5, 6})), levels);
+}
+
+TEST_F(Tga, EveryEncodingGivesItsColors) {
+    const Bytes fiveBits = Words({0xFC00, 0x0201});
+    const std::pair<Bytes, Colors> cases[] = {
+        {Header(trueColor, {2, 1}, 15) + fiveBits, {0xFF0000, 0x008408}},
+        {Header(trueColor, {2, 1}, 32) + Bytes{1, 2, 3, 0, 4, 5, 6, 128}, {0x030201, 0x060504}},
+        {Header(mapped, {2, 1}, 8, 0, {0, 2, 16}) + fiveBits + Bytes{1, 0}, {0x008408, 0xFF0000}},
+        {Header(mapped, {2, 1}, 16, 0, {300, 1, 32}) + Bytes{1, 2, 3, 4} + Words({300, 20000}), {0x030201, 0}},
+        {Header(mapped, {2, 1}, 8, 0, {1, 1, 8}) + Bytes{9, 1, 0}, {0x090909, 0}},
+        {Patched(Header(gray, {1, 1}, 8, 0, {0, 1, 24}), 0, {2}) + Text("id") + Bytes{1, 2, 3, 7}, {0x070707}},
+    };
+    for (const auto& [file, colors] : cases)
+        EXPECT_EQ(Load(tga, file).Values(), Rows{colors});
+}
+
+TEST_F(Tga, PacketsRunAcrossRowsAndDamageKeepsWhatWasRead) {
+    const Bytes packed = Header(packedGray, {2, 2}, 8);
+    const struct {
+        Bytes file, levels;
+        const char* message;
+    } cases[] = {
+        {packed + Bytes{0x82, 1, 0, 2}, {1, 1, 1, 2}, ""},
+        {packed + Bytes{2, 1, 2, 3, 0x81, 4}, {1, 2, 3, 4}, "load_tga_image: overread image.\n"},
+        {packed + Bytes{0x81, 1}, {1, 1, 0, 0}, "load_tga_image: read error in rle row 1\n"},
+        {packed + Bytes{3, 1, 2, 3}, {1, 2, 3, 0}, "load_tga_image: read err 3 in row 1\n"},
+        {Header(gray, {2, 2}, 8) + Bytes{1}, {1, 0, 0, 0}, "load_tga_image: read error in row 0\n"},
+        {Patched(packed, 0, {5}), {}, "load_tga_header: read error in id field\n"},
+    };
+    for (const auto& test : cases) {
+        const Loaded loaded = Load(tga, test.file);
+        EXPECT_EQ(Levels(loaded), test.levels);
+        EXPECT_EQ(loaded.messages, test.message);
+    }
+}
+
+TEST_F(Tga, UnusableHeadersAreRefused) {
+    for (const Bytes& header :
+         {Header(32, {1, 1}, 8), Header(gray, {0, 1}, 8), Header(trueColor, {1, 1}, 12), Header(mapped, {1, 1}, 8),
+          Header(mapped, {1, 1}, 24, 0, {0, 1, 24}), Header(mapped, {1, 1}, 8, 0, {0, 1, 12}),
+          Header(mapped, {1, 1}, 8, 0, {16000, 500, 8}), Header(packedGray, {20000, 20000}, 8)})
+        EXPECT_FALSE(Load(tga, header + Bytes(600))) << testing::PrintToString(header);
+}
+
+TEST_F(Tga, IsWrittenInPacketsFromTheBottomRow) {
+    const std::pair<Rows, Bytes> cases[] = {
+        {{std::vector(300, 0x010203)}, {255, 3, 2, 1, 255, 3, 2, 1, 171, 3, 2, 1}},
+        {{{3, 4, 5, 6}, {1, 2, 2, 3}}, {0, 1, 0, 0, 129, 2, 0, 0, 0, 3, 0, 0, 3, 3, 0, 0, 4, 0, 0, 5, 0, 0, 6, 0, 0}},
+    };
+    for (const auto& [rows, packets] : cases) {
+        const Dib dib = DibOf(24, rows);
+        ASSERT_TRUE(TGASave("a.tga", HeaderBlock(dib.header), dib.bits.data()));
+        EXPECT_EQ(ReadBytes("a.tga"), Header(packedTrueColor, dib.Extent(), 24, 0) + packets);
+    }
+}
+
+}  // namespace
