@@ -24,7 +24,7 @@ struct FrameMetrics {
 };
 inline FrameMetrics childFrameMetrics;
 
-// Up while an image is opened, saved or created: image windows then ignore changes of focus and size.
+// Up while an image is opened, saved or created: a picture that another editor hands over then waits.
 inline bool slotSetupBusy = false;
 
 void SendFrameCommand(WORD command);

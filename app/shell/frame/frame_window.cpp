@@ -1,6 +1,6 @@
 #include "app/shell/frame/frame_window.h"
 
-#include <vector>
+#include <functional>
 
 #include "app/paint/selection/selection_tool.h"
 #include "app/paint/toolbrush/toolbrush.h"
@@ -112,18 +112,12 @@ LRESULT MsgFrameTimer(HWND frame, UINT message, WPARAM timer, LPARAM lparam) {
 // the image that the dialog is working on, so they wait with the frame.
 LRESULT MsgFrameEnable(HWND, UINT, WPARAM enabled, LPARAM) {
     static std::vector<HWND> waiting;
-    const auto suspend = [](HWND window, LPARAM) CALLBACK {
-        if (IsEditorWindow(window) && IsWindowEnabled(window)) {
-            waiting.push_back(window);
-            EnableWindow(window, FALSE);
-        }
-        return TRUE;
-    };
-    if (enabled)
-        for (HWND window : std::exchange(waiting, {}))
-            EnableWindow(window, TRUE);
-    else
-        EnumThreadWindows(GetCurrentThreadId(), suspend, 0);
+    if (!enabled) {
+        waiting = EditorWindows();
+        std::erase_if(waiting, std::not_fn(IsWindowEnabled));
+    }
+    for (HWND window : waiting)
+        EnableWindow(window, enabled != 0);
     return 0;
 }
 
@@ -223,6 +217,17 @@ bool CreateFrameWindow() {
 
 bool IsEditorWindow(HWND window) {
     return reinterpret_cast<HINSTANCE>(GetClassLongPtr(window, GCLP_HMODULE)) == ThisModule();
+}
+
+std::vector<HWND> EditorWindows() {
+    std::vector<HWND> windows;
+    const auto collect = [](HWND window, LPARAM list) CALLBACK {
+        if (IsEditorWindow(window))
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 void RelayoutFrame() {

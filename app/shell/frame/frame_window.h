@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "common/dispatch/dispatch.h"
 #include "common/pixels/geometry.h"
 
@@ -15,6 +17,8 @@ Rect ClampFrameRect(Rect rect, Size screen);
 
 // Whether a window has one of the editor's own classes, unlike a dialog or a control.
 bool IsEditorWindow(HWND window);
+// The top-level ones: the frame, the ToolBrush window, the floating bars and the browser.
+std::vector<HWND> EditorWindows();
 
 extern const CMDI cmdiMain;
 

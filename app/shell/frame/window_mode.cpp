@@ -3,6 +3,7 @@
 #include "app/shell/bars/frame_bars.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/frame_window.h"
 #include "common/win/window.h"
 
 namespace {
@@ -15,14 +16,26 @@ void SetStyleBits(int which, LONG bits, bool set) {
     SetWindowLong(frameWindow, which, set ? style | bits : style & ~bits);
 }
 
-void ShowFrameBorders(bool show) {
-    SetStyleBits(GWL_STYLE, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, show);
-    SetStyleBits(GWL_EXSTYLE, WS_EX_CLIENTEDGE, show);
+void ReframeAt(Rect place, bool borders) {
+    SetStyleBits(GWL_STYLE, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, borders);
+    SetStyleBits(GWL_EXSTYLE, WS_EX_CLIENTEDGE, borders);
+    SetWindowPos(frameWindow, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-void PlaceFrame(WORD mode, Rect place, UINT flags) {
-    SetWindowPos(frameWindow, mode == IDM_NORMAL_WINDOW ? HWND_NOTOPMOST : HWND_TOPMOST, place.x, place.y, place.width,
-                 place.height, flags);
+// Windows does all this in one call. Wine lets a window that owns others become topmost only by moving it in front of
+// one that is topmost already, and leaves the owned windows behind on the way back.
+void SetTopmost(bool topmost) {
+    const HWND anchor =
+        CreateWindowEx(WS_EX_TOPMOST, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const auto restack = [&](HWND window) {
+        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    restack(frameWindow);
+    for (HWND window : EditorWindows())
+        if (GetWindow(window, GW_OWNER) == frameWindow)
+            restack(window);
+    DestroyWindow(anchor);
 }
 
 void ChangeMode(WORD mode) {
@@ -30,14 +43,11 @@ void ChangeMode(WORD mode) {
     if (mode == IDM_FULL_SCREEN) {
         previousWindowMode = windowMode;
         fullScreenSavedRect = WindowRect(frameWindow);
-        ShowFrameBorders(false);
-        PlaceFrame(mode, Rect::Of(screenSize), SWP_FRAMECHANGED);
+        ReframeAt(Rect::Of(screenSize), false);
     } else if (windowMode == IDM_FULL_SCREEN) {
-        ShowFrameBorders(true);
-        PlaceFrame(mode, fullScreenSavedRect, SWP_FRAMECHANGED);
-    } else {
-        PlaceFrame(mode, {}, SWP_NOMOVE | SWP_NOSIZE);
+        ReframeAt(fullScreenSavedRect, true);
     }
+    SetTopmost(mode != IDM_NORMAL_WINDOW);
     windowMode = mode;
 }
 
