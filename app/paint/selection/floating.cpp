@@ -146,7 +146,6 @@ void StartSelectionEdit(PreparedSelection selection, Point position) {
     TakeReferenceCopy(selection);
     Install(std::move(selection));
     floatPos = position;
-    ActiveSlot().slotModified = true;
     CompositeLayers();
     RenderFloatingSelection();
 }

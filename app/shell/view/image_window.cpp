@@ -57,7 +57,7 @@ DWORD InheritedState() {
 
 // False when the user wants to keep the image open, or it could not be saved.
 bool AskToSave(int slot) {
-    if (!slots[slot].slotModified)
+    if (!slots[slot].slotModified && !(slot == activeSlot && floatActive()))
         return true;
     ActivateImage(slot);
     const int answer = ShowMessage(frameWindow, "Save graphics object before closing?\n" + slots[slot].slotPath,

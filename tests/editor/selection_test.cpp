@@ -1,0 +1,130 @@
+#include "common/win/window.h"
+#include "tests/editor/editor.h"
+
+namespace {
+
+constexpr Size imageSize{120, 80};
+
+// A part of one 24-bit bitmap is put on another, with its top-left corner at `to`.
+void Put(const Dib& source, Rect part, Dib& target, Point to) {
+    CopyPixels(source.Pixels().TopDown().Part(part), target.Pixels().TopDown().Part(Rect::At(to, part.Extent())));
+}
+
+void Fill(Dib& target, Rect part, Bgr color) {
+    FillPixels(target.Pixels().TopDown().Part(part), color);
+}
+
+// Through the system's input queue, so that the mouse goes wherever the capture sends it.
+void RealMouse(HWND window, Point point, DWORD buttons = 0) {
+    POINT place{point.x, point.y};
+    ClientToScreen(window, &place);
+    SetCursorPos(place.x, place.y);
+    mouse_event(MOUSEEVENTF_MOVE | buttons, 0, 0, 0, 0);
+}
+
+using SelectionTest = EditorTest;
+
+TEST_F(SelectionTest, KeepsItsPlaceThroughZoomsAndIsStretchedThere) {
+    const Dib start = RandomDib(imageSize, 24);
+    Open(start);
+    SetRoleRgb(brushRole, 0x102030);
+    ChooseTool(selectionToolButton);
+    DragImage({{10, 10}, {40, 30}});
+    Command(IDM_ZOOM_IN_ACTUAL - 1);
+    DragImage({{20, 20}, {60, 50}});
+    SendMessage(ImageWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Command(IDM_ZOOM_OUT_ACTUAL + 2);
+    DragImage({{60, 60}, {0, 80}});
+    Command(IDM_ZOOM_IN_ACTUAL);
+    RightClickImage({60, 50});
+
+    Dib expected = start.Clone();
+    Fill(expected, {10, 10, 30, 20}, {0x30, 0x20, 0x10});
+    for (int row = 0; row < 40; ++row)
+        Put(start, {10, 10 + row / 2, 30, 1}, expected, {50, 40 + row});
+    EXPECT_TRUE(Shows(expected));
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels()));
+    Command(IDM_UNDO_BACK);
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), start.Pixels()));
+}
+
+TEST_F(SelectionTest, AsksAboutOneThatLeavesTheViewAndAboutOneThatFloatsAtClosing) {
+    const Dib start = RandomDib(imageSize, 8);
+    const Dib colors = ShownColors(start);
+    Open(start);
+    ChooseTool(selectionToolButton);
+    DragImage({{50, 40}, {70, 60}});
+    Command(IDM_SAVE);
+    Deliver(ImageWindow(), WM_CLOSE);
+    EXPECT_TRUE(Answer(IDCANCEL).starts_with("Save graphics object"));
+
+    DragImage({{60, 50}, {140, 50}});
+    EXPECT_EQ(Answer(IDNO), "Do you want to remove selected object");
+    Dib expected = colors.Clone();
+    Fill(expected, {50, 40, 20, 20}, ToBgr(start.header.colors[0]));
+    Put(colors, {50, 40, 20, 20}, expected, {0, 0});
+    EXPECT_TRUE(Shows(expected));
+
+    DragImage({{10, 10}, {10, -10}});
+    Answer(IDYES);
+    Put(colors, {0, 0, 20, 20}, expected, {0, 0});
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels()));
+}
+
+TEST_F(SelectionTest, TheColourRegionIsMovedCutAndCleared) {
+    Dib start = Dib::Allocate(imageSize.width, imageSize.height, 24);
+    constexpr Rect patch{100, 0, 20, 30};
+    constexpr Bgr red{0, 0, 255}, green{0, 255, 0};
+    Fill(start, patch, red);
+    Open(start);
+    SetRoleRgb(brushRole, 0x00FF00);
+    ChooseTool(colorRegionToolButton);
+
+    for (WORD command : {IDM_COPY, IDM_CUT, IDM_CLEAR}) {
+        ClickImage({110, 10});
+        DragImage({{110, 10}, {50, 40}});
+        Command(command);
+        Dib expected = start.Clone();
+        Fill(expected, patch, green);
+        if (command != IDM_CLEAR)
+            Fill(expected, patch.Moved({-60, 30}), command == IDM_CUT ? green : red);
+        EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels())) << command;
+        Command(IDM_UNDO_BACK);
+    }
+}
+
+TEST_F(SelectionTest, TheRealMouseCarriesOneIntoAWindowOfAnotherDepth) {
+    const Dib indexed = RandomDib(imageSize, 4);
+    const Dib source = ShownColors(indexed);
+    Open(indexed, "target.bmp");
+    const HWND target = ImageWindow();
+    PlaceWindow(target, Rect::At({300, 0}, WindowRect(target).Extent()));
+    const Point arrival = View().ToWindow(Point{70, 50});
+    Open(source, "source.bmp");
+    const HWND origin = ImageWindow();
+    ChooseTool(selectionToolButton);
+    DragImage({{10, 10}, {40, 30}});
+
+    RealMouse(origin, View().ToWindow(Point{20, 20}), MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(WaitUntil([&] {
+        GUITHREADINFO info{sizeof info};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(origin, nullptr), &info) && info.hwndCapture == origin;
+    }));
+    RealMouse(target, arrival);
+    ASSERT_TRUE(WaitUntil([&] { return ImageWindow() == target; }));
+    RealMouse(target, arrival + Point{5, 3});
+    Dib expected = source.Clone();
+    Put(source, {10, 10, 30, 20}, expected, {60, 43});
+    RealMouse(target, arrival + Point{5, 3}, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(Shows(expected));
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels()));
+
+    OpenFile("source.bmp");
+    expected = source.Clone();
+    Fill(expected, {10, 10, 30, 20}, {});
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels()));
+    Command(IDM_UNDO_BACK);
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), source.Pixels()));
+}
+
+}  // namespace
