@@ -79,6 +79,8 @@ TEST_F(Effects, ThePaneShowsBothPicturesAndHandsOverToTheImageWindowWhenHidden) 
     dialog.Slide(IDC_COLORIZE_RED, 510);
     dialog.Press(IDC_PANE_SHOW_HIDE);
     EXPECT_EQ(WindowRect(dialog.window).height, height - 308);
+    const Rect lowestButton = WindowRect(dialog.Control(IDC_PANE_SHOW_HIDE));
+    EXPECT_LT(lowestButton.Bottom(), WindowRect(dialog.window).Bottom() - GetSystemMetrics(SM_CYDLGFRAME));
     PlaceWindow(dialog.window,
                 Rect::At({0, GetSystemMetrics(SM_CYSCREEN) - height / 2}, WindowRect(dialog.window).Extent()));
     EXPECT_TRUE(Shows(DibOf(24, after)));
@@ -126,6 +128,20 @@ TEST_F(Effects, TheBlurWorksOnAFloatingSelection) {
         dialog.Close(button);
     }
     EXPECT_EQ(SavedRows(), blurred);
+}
+
+TEST_F(Effects, NoiseOnAFloatingSelectionIsUndone) {
+    Open(DibOf(24, picture));
+    Command(IDM_SELECT_ALL);
+    const Dialog dialog = Ask(IDM_ADD_NOISE);
+    dialog.Slide(IDC_SLIDER_VALUE, 1);
+    dialog.Press(IDC_PANE_SHOW_HIDE);
+    dialog.Slide(IDC_SLIDER_VALUE, 100);
+    dialog.Close();
+    Command(IDM_UNDO_BACK);
+    EXPECT_EQ(SavedRows(), picture);
+    Command(IDM_UNDO_FORWARD);
+    EXPECT_NE(SavedRows(), picture);
 }
 
 TEST_F(Effects, EveryNamedFilterRunsAndAMissingOneIsReported) {

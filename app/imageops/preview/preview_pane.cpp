@@ -22,8 +22,8 @@ int FittingZoom(Size picture, Size pane) {
 
 void ShowPane(HWND dialog, bool show) {
     ShowControls(dialog,
-                 {IDC_PANE_FRAME, IDC_PANE_BEFORE, IDC_PANE_AFTER, IDC_PANE_ZOOM_IN, IDC_PANE_ZOOM_LABEL,
-                  IDC_PANE_ZOOM_OUT, IDC_PANE_RESET},
+                 {IDC_PANE_FRAME, IDC_PANE_BEFORE_LABEL, IDC_PANE_BEFORE, IDC_PANE_AFTER_LABEL, IDC_PANE_AFTER,
+                  IDC_PANE_ZOOM_IN, IDC_PANE_ZOOM_LABEL, IDC_PANE_ZOOM_OUT, IDC_PANE_RESET},
                  show);
     const Rect place = WindowRect(dialog);
     ResizeWindow(dialog, {place.width, place.height + (show ? paneHeight : -paneHeight)});
