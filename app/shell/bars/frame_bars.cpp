@@ -84,12 +84,6 @@ void EnableToolBarButtons(bool enable) {
     RefreshPaletteBar();
 }
 
-bool IsOverFloatingBar(Point point) {
-    return std::ranges::any_of(frameBars, [=](const BarRecord* bar) {
-        return bar->floating && IsBarVisible(*bar) && WindowRect(bar->hwnd).Contains(point);
-    });
-}
-
 LRESULT CmdToggleToolBar(HWND, WORD, WORD, HWND) {
     ToggleBarVisible(toolBar);
     return 0;

@@ -36,9 +36,6 @@ void ShowFullScreenButton(bool pressed);
 // Makes the selection tool current as its StyleBar button does, unless a tool that moves selections is current already.
 void ChooseSelectionTool();
 
-// `point` is on the screen.
-bool IsOverFloatingBar(Point point);
-
 // A bar is dragged through the frame, which hands on this timer, WM_MOUSEMOVE, WM_LBUTTONUP and WM_CAPTURECHANGED.
 constexpr UINT_PTR barDragTimer = 100;
 inline bool barDragActive = false;
