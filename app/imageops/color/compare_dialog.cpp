@@ -11,6 +11,7 @@
 #include "app/shell/files/image_files.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/help.h"
+#include "app/shell/frame/painting.h"
 #include "common/dispatch/dispatch.h"
 #include "common/win/window.h"
 
@@ -35,8 +36,7 @@ void PaintResult(HWND dialog) {
     const HWND picture = GetDlgItem(dialog, IDC_COMPARE_PICTURE);
     if (images.result)
         return PaintZoomedPicture(picture, images.result, picturePreviewZoom);
-    const RECT area = ToRECT(ClientRect(picture));
-    FillRect(WindowDC(picture), &area, darkBrush.get());
+    FillArea(WindowDC(picture), ClientRect(picture), darkBrush.get());
 }
 
 void BlendCompareImages(HWND dialog) {

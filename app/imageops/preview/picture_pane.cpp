@@ -1,6 +1,7 @@
 #include "app/imageops/preview/picture_pane.h"
 
 #include "app/shell/frame/drawing.h"
+#include "app/shell/frame/painting.h"
 #include "common/win/palettes.h"
 #include "common/win/window.h"
 
@@ -32,9 +33,8 @@ void Paint(HWND control, const Dib& dib, Placement across, Placement down, HBRUS
     StretchDIBits(dc, across.start, down.start, across.length, down.length, 0, dib.header.biHeight - down.sourceLength,
                   across.sourceLength, down.sourceLength, dib.bits.data(), dib.header.Info(), DIB_RGB_COLORS, SRCCOPY);
 
-    const RECT pane = ToRECT(ClientRect(control));
     ExcludeClipRect(dc, across.start, down.start, across.start + across.length, down.start + down.length);
-    FillRect(dc, &pane, background);
+    FillArea(dc, ClientRect(control), background);
 }
 
 }  // namespace

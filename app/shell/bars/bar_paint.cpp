@@ -49,16 +49,14 @@ void DrawButtonImages(HDC dc, const BarRecord& bar) {
     }
 }
 
-// Put together off the screen, so that nothing flickers.
 void DrawContents(HDC dc, const BarRecord& bar, Rect client) {
-    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, client.width, client.height));
-    const BitmapDC buffer(bitmap.get());
-    const SelectedPalette onScreen(dc, ScreenPalette(), true), offScreen(buffer, ScreenPalette(), true);
-    FillArea(buffer, client, sysColors.face);
-    DrawButtonImages(buffer, bar);
-    if (bar.design.paint)
-        bar.design.paint(buffer);
-    BitBlt(dc, 0, 0, client.width, client.height, buffer, 0, 0, SRCCOPY);
+    const SelectedPalette palette(dc, ScreenPalette(), true);
+    PaintBuffered(dc, client, [&](HDC buffer) {
+        FillArea(buffer, client, sysColors.face);
+        DrawButtonImages(buffer, bar);
+        if (bar.design.paint)
+            bar.design.paint(buffer);
+    });
 }
 
 void DrawBevel(const BarRecord& bar, Rect area, COLORREF topLeft, COLORREF bottomRight) {

@@ -62,8 +62,7 @@ void ShowBarTooltip(const BarRecord& bar, int button) {
 
 LRESULT MsgTooltipPaint(HWND window, UINT, WPARAM, LPARAM) {
     const PaintDC dc(window);
-    const RECT client = ToRECT(ClientRect(window));
-    FillRect(dc, &client, tooltipBrush.get());
+    FillArea(dc, ClientRect(window), tooltipBrush.get());
     DrawLabel(dc, textOrigin, WindowText(window), uiFont.get(), sysColors.darkShadow);
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "app/shell/frame/drawing.h"
 
 #include "app/shell/document/slots.h"
-#include "common/win/window.h"
 #include "libs/uikit/uikit.h"
 
 HPALETTE ScreenPalette() {
@@ -32,27 +31,11 @@ void UpdateSysColors() {
         .highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
         .darkShadow = GetSysColor(COLOR_3DDKSHADOW),
     };
-    hatchBrush.reset(CreateHatchBrush(HS_DIAGCROSS, sysColors.face));
+    // The hatch lies on white. Where menus are white too, a white picture would have no visible edge.
+    constexpr COLORREF white = RGB(255, 255, 255), silver = RGB(192, 192, 192);
+    hatchBrush.reset(CreateHatchBrush(HS_DIAGCROSS, sysColors.face == white ? silver : sysColors.face));
     sharedPens.light.reset(CreatePen(PS_SOLID, 0, sysColors.highlight));
     sharedPens.dark.reset(CreatePen(PS_SOLID, 0, sysColors.darkShadow));
     lightBrush.reset(CreateSolidBrush(sysColors.highlight));
     darkBrush.reset(CreateSolidBrush(sysColors.darkShadow));
-}
-
-void FillArea(HDC dc, Rect area, HBRUSH brush) {
-    const RECT edges = ToRECT(area);
-    FillRect(dc, &edges, brush);
-}
-
-void PaintBuffered(HDC dc, Rect area, const std::function<void(HDC)>& draw) {
-    if (area.Empty())
-        return;
-    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, area.width, area.height));
-    if (!bitmap)
-        return draw(dc);
-    const BitmapDC buffer(bitmap.get());
-    const SelectedPalette palette(buffer, static_cast<HPALETTE>(GetCurrentObject(dc, OBJ_PAL)), true);
-    SetWindowOrgEx(buffer, area.x, area.y, nullptr);
-    draw(buffer);
-    BitBlt(dc, area.x, area.y, area.width, area.height, buffer, area.x, area.y, SRCCOPY);
 }

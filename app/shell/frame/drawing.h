@@ -2,8 +2,6 @@
 // makes them, and renews them when the display or the system's colours change.
 #pragma once
 
-#include <functional>
-
 #include "common/pixels/geometry.h"
 #include "common/win/guards.h"
 
@@ -30,8 +28,3 @@ HPALETTE ScreenPalette();
 void CreateDrawingObjects();
 void UpdateScreenFacts();
 void UpdateSysColors();
-
-void FillArea(HDC dc, Rect area, HBRUSH brush);
-
-// Lets `draw` paint all of `area` out of sight, in the coordinates of `dc`, and then shows it in one piece.
-void PaintBuffered(HDC dc, Rect area, const std::function<void(HDC)>& draw);

@@ -3,9 +3,13 @@
 #include "common/win/guards.h"
 #include "common/win/window.h"
 
+void FillArea(HDC dc, Rect area, HBRUSH brush) {
+    const RECT edges = ToRECT(area);
+    FillRect(dc, &edges, brush);
+}
+
 void FillArea(HDC dc, Rect area, COLORREF color) {
-    const RECT rect = ToRECT(area);
-    FillRect(dc, &rect, GdiObject<HBRUSH>(CreateSolidBrush(color)).get());
+    FillArea(dc, area, GdiObject<HBRUSH>(CreateSolidBrush(color)).get());
 }
 
 void OutlineArea(HDC dc, Rect area, COLORREF color) {
@@ -27,4 +31,17 @@ void InvertFrame(HDC dc, Rect area) {
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     SetROP2(dc, R2_NOT);
     Rectangle(dc, area.x, area.y, area.Right(), area.Bottom());
+}
+
+void PaintBuffered(HDC dc, Rect area, const std::function<void(HDC)>& draw) {
+    if (area.Empty())
+        return;
+    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, area.width, area.height));
+    if (!bitmap)
+        return draw(dc);
+    const BitmapDC buffer(bitmap.get());
+    const SelectedPalette palette(buffer, static_cast<HPALETTE>(GetCurrentObject(dc, OBJ_PAL)), true);
+    SetWindowOrgEx(buffer, area.x, area.y, nullptr);
+    draw(buffer);
+    BitBlt(dc, area.x, area.y, area.width, area.height, buffer, area.x, area.y, SRCCOPY);
 }

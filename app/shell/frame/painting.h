@@ -3,10 +3,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "common/pixels/geometry.h"
 
+void FillArea(HDC dc, Rect area, HBRUSH brush);
 void FillArea(HDC dc, Rect area, COLORREF color);
 // The outermost pixels of the area.
 void OutlineArea(HDC dc, Rect area, COLORREF color);
@@ -25,3 +27,6 @@ inline void ClipTo(HDC dc, Rect area) {
 constexpr COLORREF PaletteRelative(COLORREF color) {
     return color | PALETTERGB(0, 0, 0);
 }
+
+// Lets `draw` paint all of `area` out of sight, in the coordinates of `dc`, and then shows it in one piece.
+void PaintBuffered(HDC dc, Rect area, const std::function<void(HDC)>& draw);

@@ -7,6 +7,7 @@
 #include "app/shell/document/notify.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/painting.h"
 #include "common/pixels/stepping.h"
 #include "common/win/window.h"
 

@@ -1,6 +1,6 @@
 #include "app/shell/view/painter.h"
 
-#include "app/shell/frame/drawing.h"
+#include "app/shell/frame/painting.h"
 #include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
 #include "common/pixels/stepping.h"

@@ -17,8 +17,6 @@ namespace {
 void PaintMargins(HDC dc, Rect image, Rect area) {
     const SavedDC saved(dc);
     ExcludeClipRect(dc, image.x, image.y, image.Right(), image.Bottom());
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, RGB(255, 255, 255));
     FillArea(dc, Intersection(area, Rect::FromEdges(rulerOffset(), rulerOffset(), area.Right(), area.Bottom())),
              hatchBrush.get());
 }

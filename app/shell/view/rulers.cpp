@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/shell/frame/drawing.h"
+#include "app/shell/frame/painting.h"
 #include "app/shell/view/view_options.h"
-#include "common/win/window.h"
 
 namespace {
 
@@ -28,16 +28,17 @@ int LabelStep(int enlargement) {
 }
 
 // A label is centred on its tick, but the first one follows it. In the left ruler the digits stand below each other.
-void DrawLabel(HDC dc, Ruler ruler, int value, int tick, bool first) {
+void DrawNumber(HDC dc, Ruler ruler, int value, int tick, bool first) {
     const std::string text = std::to_string(value);
     const int length = static_cast<int>(text.size());
-    if (ruler == Ruler::Top) {
-        TextOut(dc, first ? tick + 2 : tick - digitWidth * length / 2, 0, text.c_str(), length);
-        return;
-    }
+    const auto draw = [=](Point at, const std::string& digits) {
+        DrawLabel(dc, at, digits, labelFont.get(), sysColors.darkShadow);
+    };
+    if (ruler == Ruler::Top)
+        return draw({first ? tick + 2 : tick - digitWidth * length / 2, 0}, text);
     const int top = first ? tick + 1 : tick - digitHeight * length / 2;
     for (int i = 0; i < length; ++i)
-        TextOut(dc, 1, top + i * digitHeight, &text[i], 1);
+        draw({1, top + i * digitHeight}, text.substr(i, 1));
 }
 
 void DrawScale(HDC dc, Ruler ruler, const Viewport& view) {
@@ -58,7 +59,7 @@ void DrawScale(HDC dc, Ruler ruler, const Viewport& view) {
         drawTick(offset, longTickStart);
     drawTick(shown.width - 1, longTickStart);
     for (int offset = 0; offset < shown.width; offset += LabelStep(pitch) * pitch)
-        DrawLabel(dc, ruler, scroll + view.ToImage(offset), shown.x + offset, offset == 0);
+        DrawNumber(dc, ruler, scroll + view.ToImage(offset), shown.x + offset, offset == 0);
 }
 
 void InvertMarks(HDC dc) {
@@ -67,9 +68,6 @@ void InvertMarks(HDC dc) {
 }
 
 void DrawRuler(HWND window, HDC dc, Ruler ruler, const Viewport& view, Rect band) {
-    const Selected font(dc, labelFont.get());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, sysColors.darkShadow);
     FillArea(dc, band, GetSysColorBrush(COLOR_BTNFACE));
     DrawScale(dc, ruler, view);
     FillArea(dc, {band.x, lightLine, band.width, 1}, lightBrush.get());
