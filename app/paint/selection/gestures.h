@@ -1,4 +1,4 @@
-// The things that the mouse can be in the middle of, for selection_tool.cpp to choose from. Points are in window
+// What the mouse can be in the middle of, besides a rubber band. Points are in window
 // pixels.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/painting.h"
 #include "app/shell/view/image_window.h"
+#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
 #include "common/win/window.h"
 
@@ -64,5 +65,7 @@ void RepaintSelectionWindow() {
 }
 
 void RepaintSelectionArea(Rect area) {
-    DrawInWindow(ActiveSlot().view.ToWindow(area).Grown(frameReach), [](HDC dc) { PaintImageView(dc, activeSlot); });
+    const Viewport& view = ActiveSlot().view;
+    DrawInWindow(Union(WindowAreaOf(view, area), view.ToWindow(area).Grown(frameReach)),
+                 [](HDC dc) { PaintImageView(dc, activeSlot); });
 }
