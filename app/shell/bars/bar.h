@@ -82,6 +82,7 @@ void LatchBarButton(BarRecord& bar, int button);
 
 void RedrawBar(const BarRecord& bar);
 void RedrawBarButton(const BarRecord& bar, std::optional<int> button);
+void DrawBarBevel(const BarRecord& bar, Rect area, COLORREF topLeft, COLORREF bottomRight);
 
 // The engine's handlers, for a bar whose own table adds to them.
 LRESULT MsgBarPaint(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

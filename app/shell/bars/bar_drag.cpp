@@ -23,14 +23,15 @@ BarRecord* draggedBar;
 BarDrag drag;
 Rect dragRect;  // the outline that is on the screen
 
-// Drawn twice, it is gone again.
+// Drawn twice, it is gone again. It flips the top bit of each channel only: the workspace is a middle grey, which
+// inverts to itself.
 void InvertOutline() {
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, drag.docks ? dockingPenWidth : floatingPenWidth, RGB(0, 0, 0)));
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, drag.docks ? dockingPenWidth : floatingPenWidth, RGB(128, 128, 128)));
     const WindowDC screen(nullptr);
     const SavedDC saved(screen);
     SelectObject(screen, pen.get());
     SelectObject(screen, GetStockObject(NULL_BRUSH));
-    SetROP2(screen, R2_NOT);
+    SetROP2(screen, R2_XORPEN);
     Rectangle(screen, dragRect.x, dragRect.y, dragRect.Right(), dragRect.Bottom());
 }
 
@@ -97,6 +98,7 @@ void CancelBarDrag() {
     KillTimer(frameWindow, barDragTimer);
     InvertOutline();
     ReleaseCapture();
+    RedrawBar(*draggedBar);
 }
 
 Size FloatingBarSize(const BarRecord& bar, Rect outline) {

@@ -40,7 +40,6 @@ LayerHeader ButtonImageHeader(const BarRecord& bar) {
 
 void DrawButtonImages(HDC dc, const BarRecord& bar) {
     const LayerHeader header = ButtonImageHeader(bar);
-
     for (int button = 0; button < std::ssize(bar.design.buttons); ++button) {
         const int shift = ReliefOf(bar, button) == Relief::Sunken;
         const Rect square = ButtonRect(button, bar.side).Moved({shift, shift});
@@ -59,23 +58,23 @@ void DrawContents(HDC dc, const BarRecord& bar, Rect client) {
     });
 }
 
-void DrawBevel(const BarRecord& bar, Rect area, COLORREF topLeft, COLORREF bottomRight) {
-    BrziZel(bar.hwnd, area.x, area.y, area.width, area.height, topLeft, bottomRight, 1);
-}
-
 void DrawBevels(const BarRecord& bar, Rect client) {
     for (int button = 0; button < std::ssize(bar.design.buttons); ++button) {
         const Relief relief = ReliefOf(bar, button);
         if (relief == Relief::Raised)
-            DrawBevel(bar, ButtonRect(button, bar.side), sysColors.highlight, sysColors.shadow);
+            DrawBarBevel(bar, ButtonRect(button, bar.side), sysColors.highlight, sysColors.shadow);
         if (relief == Relief::Sunken)
-            DrawBevel(bar, ButtonRect(button, bar.side), sysColors.shadow, sysColors.highlight);
+            DrawBarBevel(bar, ButtonRect(button, bar.side), sysColors.shadow, sysColors.highlight);
     }
     if (!bar.floating)
-        DrawBevel(bar, client, sysColors.highlight, sysColors.darkShadow);
+        DrawBarBevel(bar, client, sysColors.highlight, sysColors.darkShadow);
 }
 
 }  // namespace
+
+void DrawBarBevel(const BarRecord& bar, Rect area, COLORREF topLeft, COLORREF bottomRight) {
+    BrziZel(bar.hwnd, area.x, area.y, area.width, area.height, topLeft, bottomRight, 1);
+}
 
 LRESULT MsgBarPaint(HWND window, UINT, WPARAM, LPARAM) {
     const PaintDC dc(window);

@@ -4,6 +4,7 @@
 #include "app/shell/bars/bar_records.h"
 #include "app/shell/bars/docking.h"
 #include "app/shell/bars/tooltip.h"
+#include "app/shell/colors/color_dialogs.h"
 #include "app/shell/document/notify.h"
 #include "common/win/window.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 bool IsBarVisible(const BarRecord& bar) {
     return bar.shown && &bar != (InImageMode() ? &styleBar : &imageBar);
-}
-
-void ShowOrHide(const BarRecord& bar) {
-    ShowWindow(bar.hwnd, IsBarVisible(bar) ? SW_SHOWNA : SW_HIDE);
 }
 
 void ToggleBarVisible(BarRecord& bar) {
@@ -59,7 +56,9 @@ Rect DockFrameBars(Rect area) {
     for (size_t i = 0; i < docked.size(); ++i)
         PlaceWindow(docked[i]->hwnd, layout.places[i]);
     for (const BarRecord* bar : frameBars)
-        ShowOrHide(*bar);
+        ShowWindow(bar->hwnd, IsBarVisible(*bar) ? SW_SHOWNA : SW_HIDE);
+    // The status bar, which is laid out first, has lost its texts.
+    ShowCurrentColorStatus();
     return layout.rest;
 }
 

@@ -155,7 +155,16 @@ void DrawImageBarNumbers(HDC dc) {
     }
 }
 
-constexpr MSD rgmsdImageBar[] = {{WM_CLOSE, MsgBarClose<IDM_IMAGE_BAR>}};
+// The selected image has a deeper frame than other latched buttons.
+LRESULT MsgImageBarPaint(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    MsgBarPaint(window, message, wparam, lparam);
+    for (int button = firstImageButton; button <= lastImageButton; ++button)
+        if (imageBar.pressed[button])
+            DrawBarBevel(imageBar, ButtonRect(button, imageBar.side), sysColors.darkShadow, sysColors.highlight);
+    return 0;
+}
+
+constexpr MSD rgmsdImageBar[] = {{WM_PAINT, MsgImageBarPaint}, {WM_CLOSE, MsgBarClose<IDM_IMAGE_BAR>}};
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-PalettePicker picker{.grid = {.origin = {9, 9}, .cellSize = 17, .pitch = 20, .columns = 16}, .frameWidth = 2};
+PalettePicker picker{.grid = {.origin = {9, 9}, .cellSize = 17, .pitch = 20, .columns = 16}};
 
 bool reservedOnly;
 std::array<uint8_t, reservedRole + 1> roleIndexes;  // the roles take them at OK
@@ -74,7 +74,8 @@ LRESULT MsgColorMapInit(HWND dialog, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MsgColorMapPaint(HWND dialog, UINT, WPARAM, LPARAM) {
-    PaintPicker(dialog, picker, sysColors.highlight, roleIndexes[colorMapRole], roleLetters[colorMapRole]);
+    PaintPicker(dialog, picker, {sysColors.highlight, sysColors.darkShadow}, roleIndexes[colorMapRole],
+                roleLetters[colorMapRole]);
     return TRUE;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr Range maskRangeLimits{0, 255};
 constexpr COLORREF hoverColor = RGB(255, 0, 0);
 
-PalettePicker picker{.grid = {.origin = {8, 7}, .cellSize = 19, .pitch = 20, .columns = 16}, .frameWidth = 1};
+PalettePicker picker{.grid = {.origin = {8, 7}, .cellSize = 19, .pitch = 20, .columns = 16}};
 std::optional<int> markedCell;
 
 // Kept from one opening to the next.
@@ -53,7 +53,7 @@ LRESULT MsgMaskColorInit(HWND dialog, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MsgMaskColorPaint(HWND dialog, UINT, WPARAM, LPARAM) {
-    PaintPicker(dialog, picker, hoverColor, markedCell, 'M');
+    PaintPicker(dialog, picker, {hoverColor}, markedCell, 'M');
     PaintSample(dialog);
     return TRUE;
 }

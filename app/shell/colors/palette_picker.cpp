@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int widestFrame = 2;
+
 void Invalidate(HWND dialog, Rect area, bool erase) {
     const RECT rect = ToRECT(area);
     InvalidateRect(dialog, &rect, erase);
@@ -16,16 +18,17 @@ void Invalidate(HWND dialog, Rect area, bool erase) {
 
 }  // namespace
 
-void PaintPicker(HWND dialog, const PalettePicker& picker, COLORREF frameColor, std::optional<int> marked,
-                 char letter) {
+void PaintPicker(HWND dialog, const PalettePicker& picker, std::initializer_list<COLORREF> frameColors,
+                 std::optional<int> marked, char letter) {
     const PaintDC dc(dialog);
     const SelectedPalette palette(dc, ActiveSlot().layerPalette.get());
     const std::span<const RGBQUAD> colors = ActiveSlot().Colors();
     DrawColorCells(dc, picker.grid, colors, picker.colorHistogram);
     if (marked)
         DrawCellLetter(dc, picker.grid.Cell(*marked), colors[*marked], letter);
-    for (int ring = 1; picker.hovered && ring <= picker.frameWidth; ++ring)
-        OutlineArea(dc, picker.grid.Cell(*picker.hovered).Grown(ring), frameColor);
+    if (picker.hovered)
+        for (int line = 0; COLORREF color : frameColors)
+            OutlineArea(dc, picker.grid.Cell(*picker.hovered).Grown(++line), color);
 }
 
 std::optional<int> PickedCell(const PalettePicker& picker, LPARAM lparam) {
@@ -38,7 +41,7 @@ bool HoverPicker(HWND dialog, PalettePicker& picker, UINT message, LPARAM lparam
         return false;
     for (std::optional<int> changed : {std::exchange(picker.hovered, cell), cell})
         if (changed)
-            Invalidate(dialog, picker.grid.Cell(*changed).Grown(picker.frameWidth), true);
+            Invalidate(dialog, picker.grid.Cell(*changed).Grown(widestFrame), true);
     if (cell)
         RequestMouseLeave(dialog);
     return true;

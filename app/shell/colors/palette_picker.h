@@ -7,12 +7,13 @@
 
 struct PalettePicker {
     ColorGrid grid;
-    int frameWidth;
     ColorHistogram colorHistogram{};  // all zero for a 24-bit image
     std::optional<int> hovered;
 };
 
-void PaintPicker(HWND dialog, const PalettePicker& picker, COLORREF frameColor, std::optional<int> marked, char letter);
+// `frameColors` are those of the frame's one or two lines, from the cell outwards.
+void PaintPicker(HWND dialog, const PalettePicker& picker, std::initializer_list<COLORREF> frameColors,
+                 std::optional<int> marked, char letter);
 
 // For a mouse message.
 std::optional<int> PickedCell(const PalettePicker& picker, LPARAM lparam);

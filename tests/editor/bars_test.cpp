@@ -1,0 +1,181 @@
+#include "app/shell/bars/frame_bars.h"
+#include "common/win/window.h"
+#include "tests/editor/editor.h"
+
+namespace {
+
+Point OnScreen(HWND window, Point point) {
+    POINT moved{point.x, point.y};
+    ClientToScreen(window, &moved);
+    return {moved.x, moved.y};
+}
+
+LPARAM Middle(int button) {
+    const Rect square = ButtonRect(button, DockSide::Top);
+    return MAKELPARAM(square.x + buttonSize / 2, square.y + buttonSize / 2);
+}
+
+class Bars : public EditorTest {
+protected:
+    Rect Workspace() { return WindowRect(FindWindowEx(frame, nullptr, "MDIClient", nullptr)); }
+
+    // Just inside the part of the frame that the bars leave free.
+    Point NearEdge(DockSide side) {
+        const Rect free = Workspace().Grown(-10);
+        const Point middle{free.x + free.width / 2, free.y + free.height / 2};
+        const Point points[] = {
+            {middle.x, free.y}, {middle.x, free.Bottom()}, {free.x, middle.y}, {free.Right(), middle.y}};
+        return points[static_cast<int>(side)];
+    }
+
+    void DragBar(const char* name, Point to) {
+        const Point grip = OnScreen(Bar(name), {15, 15});
+        SetCursorPos(grip.x, grip.y);
+        Deliver(Bar(name), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
+        Deliver(frame, WM_TIMER, barDragTimer);
+        SetCursorPos(to.x, to.y);
+        Deliver(frame, WM_MOUSEMOVE, MK_LBUTTON);
+        Deliver(frame, WM_LBUTTONUP);
+    }
+
+    // The side of the workspace that a docked bar lies beyond.
+    std::optional<DockSide> SideOf(const char* name) {
+        if (!IsChild(frame, Bar(name)))
+            return std::nullopt;
+        const Rect bar = WindowRect(Bar(name)), free = Workspace();
+        if (bar.height == barThickness)
+            return bar.Bottom() <= free.y ? DockSide::Top : DockSide::Bottom;
+        return bar.Right() <= free.x ? DockSide::Left : DockSide::Right;
+    }
+
+    void AddBarImage(const Dib& dib, const std::string& name) {
+        WriteBmp(name, dib);
+        PressButton(addBarImageButton);
+        NextDialog().ChooseFile(folder.Path(name));
+    }
+
+    std::string StatusOf(const char* name, int button) {
+        Deliver(Bar(name), WM_MOUSEMOVE, 0, Middle(0));
+        Deliver(Bar(name), WM_MOUSEMOVE, 0, Middle(button));
+        return StatusText(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Bars, EachDocksOnEverySideFloatsAndHidesAndKeepsItsSideOverARestart) {
+    using enum DockSide;
+    const struct {
+        const char* name;
+        WORD toggle;
+        DockSide last;
+    } bars[] = {{"ToolBar", IDM_TOOL_BAR, Bottom},
+                {"StyleBar", IDM_STYLE_BAR, Left},
+                {"PaletteBar", IDM_PALETTE_BAR, Right},
+                {"ImageBar", IDM_IMAGE_BAR, Right}};
+    Open(RandomDib({8, 8}, 8));
+    for (const auto& [name, toggle, last] : bars) {
+        SCOPED_TRACE(name);
+        if (toggle == IDM_IMAGE_BAR)
+            PressButton(imageModeButton);
+        for (DockSide side : {Left, Bottom, Right, Top}) {
+            DragBar(name, NearEdge(side));
+            EXPECT_EQ(SideOf(name), side);
+        }
+
+        const int height = Workspace().height;
+        DragBar(name, {NearEdge(Top).x, NearEdge(Left).y});
+        EXPECT_EQ(SideOf(name), std::nullopt);
+        EXPECT_EQ(Workspace().height, height + barThickness);
+        Deliver(Bar(name), WM_CLOSE);
+        EXPECT_FALSE(IsWindowVisible(Bar(name)));
+        Command(toggle);
+        EXPECT_TRUE(IsWindowVisible(Bar(name)));
+        DragBar(name, NearEdge(last));
+    }
+
+    Quit();
+    Open(RandomDib({8, 8}, 8));
+    for (const auto& [name, toggle, last] : bars) {
+        if (toggle == IDM_IMAGE_BAR)
+            PressButton(imageModeButton);
+        EXPECT_EQ(SideOf(name), last) << name;
+    }
+}
+
+TEST_F(Bars, AGreyedButtonAndAPressThatLeavesItsButtonDoNothing) {
+    Start();
+    for (int button = saveImageButton; button <= bitsPerPixelButton; ++button)
+        ClickBarButton(Bar("ToolBar"), button);
+    for (const char* name : {"StyleBar", "ImageBar", "PaletteBar"})
+        for (int button = 1; button <= moveDownButton; ++button)
+            ClickBarButton(Bar(name), button);
+    EXPECT_TRUE(IsWindowVisible(Bar("StyleBar")));
+    EXPECT_EQ(StatusOf("ToolBar", saveImageButton), "Saves the active document");
+
+    const HWND bar = Bar("ToolBar");
+    Deliver(bar, WM_LBUTTONDOWN, MK_LBUTTON, Middle(newImageButton));
+    Deliver(bar, WM_MOUSEMOVE, MK_LBUTTON, Middle(openImageButton));
+    Deliver(bar, WM_MOUSEMOVE, MK_LBUTTON, Middle(newImageButton));
+    Deliver(bar, WM_LBUTTONUP, 0, Middle(newImageButton));
+    EXPECT_FALSE(OpenDialog(editor->Id()));
+
+    PressButton(newImageButton);
+    NextDialog().Close(IDCANCEL);
+}
+
+TEST_F(Bars, ZoomModeAndMaskPaintingCombineWithTheTools) {
+    Open(DibOf(24, {{0x102030, 0x102030, 0x405060}}));
+    SetRoleRgb(penRole, 0x123456);
+    PressButton(fillToolButton);
+    PressButton(zoomModeButton);
+    ClickImage({0, 0});
+    EXPECT_EQ(View().slotZoom, actualSizeZoom + 1);
+    Command(IDM_ZOOM_IN_ACTUAL);
+
+    PressButton(zoomModeButton);
+    ClickImage({0, 0});
+    EXPECT_TRUE(Shows(DibOf(24, {{0x123456, 0x123456, 0x405060}})));
+    PressButton(undoBackButton);
+
+    PressButton(maskPaintButton);
+    PressButton(fillToolButton);
+    ClickImage({2, 0});
+    EXPECT_TRUE(Shows(DibOf(24, {{0x102030, 0x102030, 0xBFAF9F}})));
+
+    // The airbrush ends mask painting, and a second press of a tool's button leaves none.
+    PressButton(airbrushToolButton);
+    PressButton(fillToolButton);
+    PressButton(fillToolButton);
+    ClickImage({0, 0});
+    EXPECT_TRUE(Shows(DibOf(24, {{0x102030, 0x102030, 0xBFAF9F}})));
+    PressButton(fillToolButton);
+    ClickImage({0, 0});
+    EXPECT_TRUE(Shows(DibOf(24, {{0x123456, 0x123456, 0xBFAF9F}})));
+}
+
+TEST_F(Bars, StoredImagesArePastedChangedKeptAndRemoved) {
+    Open(DibOf(24, {{1, 2, 3}, {4, 5, 6}}));
+    PressButton(imageModeButton);
+    AddBarImage(DibOf(24, {{0x101010, 0x202020}}), "stamp.bmp");
+    EXPECT_EQ(StatusOf("ImageBar", firstImageButton), "Loaded image 0: " + folder.Path("stamp.bmp"));
+
+    PressButton(firstImageButton);
+    PressButton(nextColorsButton);
+    PressButton(saveBarImageButton);
+    PressButton(moveDownButton);
+    EXPECT_EQ(StatusOf("ImageBar", firstImageButton), "Image 1 was not loaded");
+    PressButton(moveUpButton);
+    PressButton(moveUpButton);
+    // It is still latched, so this press takes the selection away.
+    PressButton(firstImageButton);
+    EXPECT_EQ(RowsOf(Saved().Pixels()), (Rows{{1, 2, 3}, {4, 5, 6}}));
+
+    PressButton(firstImageButton);
+    ChooseTool(penToolButton);
+    EXPECT_EQ(RowsOf(Saved().Pixels()), (Rows{{0x111111, 0x212121, 3}, {4, 5, 6}}));
+
+    PressButton(removeBarImageButton);
+    PressButton(removeBarImageButton);
+    EXPECT_EQ(Answer(), "No image selected");
+}
