@@ -4,11 +4,10 @@
 
 #include "codecs/complaint.h"
 #include "codecs/exchange.h"
+#include "codecs/file_reader.h"
 #include "codecs/rastercodecs/rastercodecs.h"
 #include "codecs/rastercodecs/tga_format.h"
 #include "codecs/rows.h"
-#include "common/win/byte_reader.h"
-#include "common/win/files.h"
 #include "common/win/text.h"
 
 namespace {
@@ -17,6 +16,8 @@ constexpr int maxMapEnd = 16384;
 constexpr uint8_t topOriginFlag = 0x20;
 constexpr uint32_t bestPixelsPerByte = tgaMaxPacket / 2;
 constexpr char endOfFileText[] = "get_byte: EOF/read error\n";
+
+static_assert(UINT16_MAX * sizeof(uint32_t) <= FileReader::windowBytes, "a row is taken in one piece");
 
 bool IsMapped(TgaType type) {
     return type == TgaType::Mapped || type == TgaType::PackedMapped;
@@ -65,7 +66,7 @@ Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
 }
 
 // Reads as many of the colours as there are; false if that is not all.
-bool ReadColors(ByteReader& reader, const Encoding& encoding, std::span<Bgr> colors) {
+bool ReadColors(FileReader& reader, const Encoding& encoding, std::span<Bgr> colors) {
     const auto bytes = reader.Take(colors.size() * encoding.size);
     if (encoding.size == sizeof(Bgr) && reader.Ok())
         std::memcpy(colors.data(), bytes.data(), bytes.size());
@@ -82,7 +83,7 @@ struct Packet {
     Bgr color{};
 };
 
-bool StartPacket(ByteReader& reader, const Encoding& encoding, Packet& packet) {
+bool StartPacket(FileReader& reader, const Encoding& encoding, Packet& packet) {
     const uint8_t lead = reader.Read<uint8_t>();
     packet.count = lead % tgaMaxPacket + 1;
     packet.isRun = lead & tgaRunFlag;
@@ -94,7 +95,7 @@ bool StartPacket(ByteReader& reader, const Encoding& encoding, Packet& packet) {
 
 enum class RowResult { Complete, RowCut, PacketCut, LiteralsCut };
 
-RowResult ReadPackedRow(ByteReader& reader, const Encoding& encoding, Packet& packet, std::span<Bgr> row) {
+RowResult ReadPackedRow(FileReader& reader, const Encoding& encoding, Packet& packet, std::span<Bgr> row) {
     while (!row.empty()) {
         if (packet.count == 0 && !StartPacket(reader, encoding, packet))
             return RowResult::PacketCut;
@@ -118,7 +119,7 @@ std::string CutText(RowResult result, int row) {
 }
 
 // `rows` begins at the file's origin. Those that a cut file lacks are left as they are.
-void ReadRows(ByteReader& reader, const TgaHeader& header, const Encoding& encoding, PixelView rows) {
+void ReadRows(FileReader& reader, const TgaHeader& header, const Encoding& encoding, PixelView rows) {
     const int step = RowStep(header);
     Packet packet;
     for (int pass = 0; pass < step; ++pass)
@@ -135,7 +136,7 @@ void ReadRows(ByteReader& reader, const TgaHeader& header, const Encoding& encod
 }
 
 // Reads all that comes before the pixels. `map` gets an entry for every pixel value, black where the file has none.
-std::optional<TgaHeader> ReadHeader(ByteReader& reader, std::vector<Bgr>& map) {
+std::optional<TgaHeader> ReadHeader(FileReader& reader, std::vector<Bgr>& map) {
     const auto fail = [](const char* text) {
         Complain(text);
         return std::nullopt;
@@ -157,11 +158,10 @@ std::optional<TgaHeader> ReadHeader(ByteReader& reader, std::vector<Bgr>& map) {
     return header;
 }
 
-Dib ReadTga(std::span<const uint8_t> file) {
-    ByteReader reader(file);
+Dib ReadTga(FileReader& reader) {
     std::vector<Bgr> map;
     const std::optional<TgaHeader> header = ReadHeader(reader, map);
-    if (!header || !IsBelievable(header->width, header->height, file.size(), bestPixelsPerByte))
+    if (!header || !IsBelievable(header->width, header->height, reader.FileBytes(), bestPixelsPerByte))
         return {};
     Dib dib = Dib::Allocate(header->width, header->height, 24);
     if (!dib)
@@ -174,6 +174,6 @@ Dib ReadTga(std::span<const uint8_t> file) {
 }  // namespace
 
 uint8_t* WINAPI TGALoad(const char* path, HGLOBAL header) {
-    const std::optional<PageBuffer> file = ReadWholeFile(path);
-    return file ? HandOver(ReadTga(file->Bytes()), header) : nullptr;
+    FileReader reader(path);
+    return reader ? HandOver(ReadTga(reader), header) : nullptr;
 }

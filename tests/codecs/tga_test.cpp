@@ -70,6 +70,12 @@ TEST_F(Tga, PacketsRunAcrossRowsAndDamageKeepsWhatWasRead) {
     }
 }
 
+TEST_F(Tga, ALongFileIsReadWhole) {
+    const Dib dib = RandomDib({601, 401}, 24);
+    ASSERT_TRUE(TGASave("a.tga", HeaderBlock(dib.header), dib.bits.data()));
+    EXPECT_TRUE(PixelsMatch(Load(tga, "a.tga").dib.Pixels(), dib.Pixels()));
+}
+
 TEST_F(Tga, UnusableHeadersAreRefused) {
     for (const Bytes& header :
          {Header(32, {1, 1}, 8), Header(gray, {0, 1}, 8), Header(trueColor, {1, 1}, 12), Header(mapped, {1, 1}, 8),

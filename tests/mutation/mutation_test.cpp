@@ -7,6 +7,7 @@
 
 #include "common/win/byte_reader.h"
 #include "tests/codecs/variants.h"
+#include "tests/mutation/memory_file.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ void ExpectSurvives(const Reader& reader, const std::vector<Bytes>& moreSamples 
     std::vector<Bytes> samples = SamplesFor(reader);
     samples.insert(samples.end(), moreSamples.begin(), moreSamples.end());
     MessageLog messages(nullptr);
+    MemoryFile disk;
     const ImportSwap allocate(nullptr, systemAllocate, CountedAllocate),
         release(nullptr, systemRelease, CountedRelease);
     const auto read = [&](const Bytes& file) {
-        WriteBytes("file", &reader == &png ? WithSoundChecksums(file) : file);
+        disk.Hold(&reader == &png ? WithSoundChecksums(file) : file);
         const bool accepted = static_cast<bool>(ReadChecked(reader, "file"));
         EXPECT_EQ(pageBuffers, 0);
-        EXPECT_LT(PeakMemory(), memoryBudget);
         messages.Take();
         TakeProgressLog();
         return accepted;
@@ -86,6 +87,7 @@ void ExpectSurvives(const Reader& reader, const std::vector<Bytes>& moreSamples 
     ASSERT_GT(blocks, 0);
     FeedMutations(samples, read);
     EXPECT_LE(HeapBlocks(), blocks + runtimeBlocks);
+    EXPECT_LT(PeakMemory(), memoryBudget);
     std::cout << HeapBlocks() - blocks << " heap blocks kept, " << (PeakMemory() >> 20) << " MB at most\n";
 }
 
