@@ -7,9 +7,9 @@ function(korvelt_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# korvelt_resources(TARGET SCRIPT [DRAWING...]): compiles a resource script into the target. Each NAME.art that is listed
-# or lies below the script's folder is first drawn as NAME, a .bmp, .ico or .cur file that the script refers to by that
-# bare name.
+# korvelt_resources(TARGET SCRIPT [DRAWING...]): compiles a resource script into the target. Each NAME.art that is
+# listed or lies below the script's folder is first drawn as NAME, a .bmp, .ico or .cur file that the script refers to
+# by that bare name.
 function(korvelt_resources target script)
     cmake_path(ABSOLUTE_PATH script)
     cmake_path(GET script PARENT_PATH folder)

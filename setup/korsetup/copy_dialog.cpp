@@ -33,13 +33,13 @@ void EndCopying(int result) {
 
 void AskWhetherToCancel() {
     StopStepTimer();
+    copyCancel = false;
     if (Confirm(copyDialog, "Are you sure you want to cancel the setup?\nAll installed files will be removed.",
                 "Question")) {
         for (int row = 0; row < copyRow; ++row)
             DeleteFile(TargetPath(row).c_str());
         EndCopying(IDCANCEL);
     } else {
-        copyCancel = false;
         StartStep(Step::ExpansionTick);
     }
 }

@@ -55,7 +55,7 @@ LRESULT MsgPaint(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-constexpr CMD rgcmdMain[] = {{IDM_EXIT, CmdExit}};
+constexpr CMD rgcmdMain[] = {{IDM_EXIT_SETUP, CmdExit}};
 constexpr CMDI cmdiMain{rgcmdMain, edwpWindow};
 
 constexpr MSD rgmsdMain[] = {

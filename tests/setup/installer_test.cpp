@@ -3,12 +3,14 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "app/resources/commands.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/registry.h"
 #include "common/win/text.h"
 #include "setup/korsetup/resource.h"
 #include "tests/setup/setup_test.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -93,6 +95,22 @@ TEST_F(Installer, InstallsTheProgramFolderWithItsKeysAndShortcuts) {
     EXPECT_EQ(LinkTarget(links + "\\Korvelt.lnk"), LowerCase(home) + "\\korvelt.exe");
     EXPECT_EQ(LinkTarget(links + "\\Uninstall.lnk"), LowerCase(home) + "\\uninstall.exe");
     EXPECT_EQ(LinkTarget(links + "\\Readme.lnk"), LowerCase(home) + "\\readme.wri");
+}
+
+TEST_F(Installer, LeavesAnEditorThatFindsItsFiltersFromAnyFolder) {
+    constexpr WORD negativeFilter = IDM_FILTER_FIRST + 25;
+    ASSERT_NO_FATAL_FAILURE(Install("My Korvelt"));
+    WriteWithImageMagick(DibOf(24, {{0x808080}, {0x808080}}), "-type TrueColor bmp3:'a picture.bmp'");
+
+    program.emplace("C:\\My Korvelt\\Korvelt.exe", Quoted(folder.Path("a picture.bmp")), folder.Path());
+    ASSERT_TRUE(WaitUntil([&] { return !VisibleWindows(program->Id(), "KORVELT").empty(); }));
+    const HWND frame = VisibleWindows(program->Id(), "KORVELT").front();
+    WaitForInputIdle(program->Handle(), INFINITE);
+    Deliver(frame, WM_COMMAND, negativeFilter);
+    Deliver(frame, WM_COMMAND, IDM_SAVE);
+
+    // 410 less the pixel and the one above it, where there is one.
+    EXPECT_EQ(RowsOf(ReadWithImageMagick("a picture.bmp").Pixels()), (Rows{{0xFFFFFF}, {0x9A9A9A}}));
 }
 
 TEST_F(Installer, CanBeCanceledAtEveryStep) {
