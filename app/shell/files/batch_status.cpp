@@ -17,6 +17,8 @@ std::atomic<HWND> batchStatusDialog;
 LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
     SetWindowLongPtr(dialog, GWLP_USERDATA, !EnableWindow(frameWindow, FALSE));
     ShowWindow(dialog, SW_RESTORE);
+    // Only now, since some desktops minimize an owner together with its dialog.
+    SetWindowLongPtr(dialog, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frameWindow));
     return TRUE;
 }
 
@@ -41,7 +43,7 @@ constexpr MSDI msdiBatchStatus{rgmsdBatchStatus};
 
 // The system's modal loop would restore the dialog at once, and disable the frame under the file dialog.
 DWORD WINAPI BatchStatusThread(void* readyEvent) {
-    const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", frameWindow, DialogProc<msdiBatchStatus>);
+    const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", nullptr, DialogProc<msdiBatchStatus>);
     if (dialog) {
         SendDlgItemMessage(dialog, IDC_BATCHSTATUS_LOG, EM_SETLIMITTEXT, 0, 0);
         ShowWindow(dialog, SW_SHOWMINNOACTIVE);
@@ -57,7 +59,7 @@ DWORD WINAPI BatchStatusThread(void* readyEvent) {
     return 0;
 }
 
-// Making a window that the frame owns sends messages to the frame, which must be answered meanwhile.
+// Showing a window can send messages to those of this thread, which must be answered meanwhile.
 void WaitAnsweringMessages(HANDLE event) {
     for (MSG message; MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1;)
         PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);

@@ -43,13 +43,19 @@ void FillNewColorTable(Dib& dib, int depth) {
         FillBytes(dib.Pixels(), NearestIndex(std::span(dib.header.colors, ColorCount(depth)), Gray(0)));
 }
 
+// An open image also needs its display buffer and its first undo step. Untouched pages cost no time.
+bool HasRoomToOpen(const Picture& picture) {
+    const Dib display = Dib::Like(picture.dib.header, picture.Extent());
+    return display && Picture::Like(picture.dib.header, picture.Extent());
+}
+
 bool CreateNewImage() {
     DropSelection(DropMode::Keep);
     if (!FindFreeImageSlot())
         return false;
     const int depth = newImageBpp == grayChoice ? 8 : newImageBpp;
     Picture picture = Picture::From(Dib::Allocate(newImageWidth, newImageHeight, std::max(depth, 8)));
-    if (!picture) {
+    if (!picture || !HasRoomToOpen(picture)) {
         ErrorBoxById(IDS_NO_MEMORY);
         return false;
     }
@@ -70,7 +76,11 @@ LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
 LRESULT CmdSide(HWND dialog, WORD id, WORD notification, HWND) {
     int& side = id == IDC_NEW_WIDTH ? newImageWidth : newImageHeight;
     const NumberRule rule{.range = sideRange, .whenEmpty = 0, .whenRefused = side, .beep = true};
+    const std::string typed = ControlText(dialog, id);
     side = TypedNumber(dialog, id, notification, rule).value_or(side);
+    // An edit that was empty before a refusal is so again.
+    if (side == 0 && ControlText(dialog, id) != typed)
+        SetControlText(dialog, id, "");
     return 0;
 }
 

@@ -59,7 +59,7 @@ void InsertLayerFromFile(HWND owner) {
     if (!chosen || !ActiveSlot().IsTrueColor())
         return;
     const std::string& path = chosen.paths.front();
-    LoadedImage image = ReadOrReport(path, ChosenFormat(path));
+    LoadedImage image = ReadAndComplain(path, ChosenFormat(path));
     if (!image.dib)
         return;
     if (image.depth != 24 && !(image.dib = RepackDib(image.dib, 24)))

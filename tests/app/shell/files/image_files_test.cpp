@@ -41,7 +41,7 @@ TEST(ImageFiles, ReadsWhatImageMagickWrites) {
         {"a.tif", 24, 24},
         {"-type Palette a.pcx", 8, 8},
         {"a.pcx", 24, 24},
-        {"a.tga", 24, 24},
+        {"-orient top-left a.tga", 24, 24},
         {"a.ppm", 24, 24},
         {"-quality 100 -sampling-factor 1x1 a.jpg", 24, 24},
     };

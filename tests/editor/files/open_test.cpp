@@ -1,0 +1,125 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/resources/dialogs/files.h"
+#include "common/win/files.h"
+#include "common/win/paths.h"
+#include "common/win/text.h"
+#include "common/win/window.h"
+#include "tests/editor/files/file_test.h"
+
+namespace {
+
+using Opening = FileTest;
+
+void SelectLastFile(const Dialog& dialog) {
+    const HWND list = GetWindow(FindWindowEx(dialog.window, nullptr, "SHELLDLL_DefView", nullptr), GW_CHILD);
+    LVITEM item{.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+    SendWithBuffer(list, LVM_SETITEMSTATE, ListView_GetItemCount(list) - 1,
+                   {reinterpret_cast<uint8_t*>(&item), sizeof item});
+}
+
+TEST_F(Opening, SeveralFilesTakesEachInItsOwnFormatFromTheLastToTheFirst) {
+    const Dib first = RandomDib({20, 10}, 4);
+    WriteWithImageMagick(first, "a.gif");
+    WriteWithImageMagick(RandomDib({9, 9}, 24), "b.png");
+    WriteBmp("c.dib", RandomDib({9, 9}, 1));
+    Start();
+    ChooseFile(IDM_OPEN, FormatId::AllFiles, R"("a.gif" "b.png" "c.dib")");
+    EXPECT_EQ(ImageWindows().size(), 3u);
+    EXPECT_TRUE(Shows(first));
+}
+
+TEST_F(Opening, MoreFilesThanThereIsRoomForSaysSo) {
+    std::string names;
+    for (int i = 0; i < 51; ++i) {
+        WriteBmp(Format("%d", i), DibOf(24, {{i}}));
+        names += Format("\"%d\" ", i);
+    }
+    Start();
+    ChooseFile(IDM_ADD_BAR_IMAGE, FormatId::Bmp, names);
+    EXPECT_EQ(Answer(), "Too much open files");
+}
+
+TEST_F(Opening, ADamagedFileLeavesTheActiveImageActive) {
+    const Dib picture = RandomDib({9, 9}, 24);
+    Open(picture);
+    WriteBytes("bad.bmp", Bytes(100, 'x'));
+    ChooseFile(IDM_OPEN, FormatId::Bmp, "bad.bmp");
+    EXPECT_EQ(Answer(), "Not a Windows DIB file!");
+    EXPECT_EQ(Answer(), "Error was ocured while reading/loading a image");
+    ChooseFile(IDM_OPEN, FormatId::Gif, "bad.bmp");
+    EXPECT_EQ(Answer(), "Error, while reading from file");
+
+    EXPECT_EQ(ImageWindows().size(), 1u);
+    DeleteFile("picture.bmp");
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), picture.Pixels()));
+}
+
+TEST_F(Opening, ShowsAPreviewOfTheSelectedFile) {
+    const Dib picture = RandomDib({20, 10}, 4);
+    WriteBmp("zebra.bmp", picture);
+    Start();
+    const Dialog dialog = InFolder(Ask(IDM_OPEN)), panel = PanelOf(dialog);
+    dialog.Select(cmb1, 0);
+    SelectLastFile(dialog);
+
+    ASSERT_TRUE(WaitUntil([&] { return panel.Text(IDC_OPEN_BYTES) == "SIZE IMAGE = 600 Bytes"; }));
+    EXPECT_EQ(panel.Text(IDC_OPEN_WIDTH), "WIDTH  = 20");
+    EXPECT_EQ(panel.Text(IDC_OPEN_DEPTH), "BITS PER PIXEL = 4");
+    const HWND pane = panel.Control(IDC_OPEN_PICTURE);
+    const Rect middle{(ClientRect(pane).width - 20) / 2, (ClientRect(pane).height - 10) / 2, 20, 10};
+    EXPECT_TRUE(
+        WaitUntil([&] { return SamePixels(ScreenPixels(pane, middle).Pixels(), ShownColors(picture).Pixels()); }));
+    dialog.Close(IDCANCEL);
+}
+
+class Batch : public FileTest {
+protected:
+    Dialog StartBatch() {
+        // The status dialog is there before the file dialog, and would pass for the answer to a delivered command.
+        PostMessage(frame, WM_COMMAND, IDM_BATCH, 0);
+        return NextDialog("Open");
+    }
+};
+
+TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
+    const Dib picture = RandomDib({20, 10}, 8);
+    WriteWithImageMagick(picture, "good.tiff");
+    WriteBmp("locked.bmp", picture);
+    WriteBytes("bad.pcx", Bytes(200));
+    CreateDirectory("out", nullptr);
+    CreateDirectory("out\\locked.png", nullptr);
+    Start();
+
+    const Dialog dialog = InFolder(StartBatch());
+    PanelOf(dialog).Select(IDC_BATCH_FORMAT, static_cast<int>(FormatId::Png) - 1);
+    PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
+    dialog.Select(cmb1, static_cast<int>(FormatId::AllFiles) - 1);
+    dialog.ChooseFile(R"("good.tiff" "bad.pcx" "locked.bmp")");
+
+    const Dialog status = NextDialog("Batch covertions status");
+    ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
+    const auto line = [&](const char* start, const char* name) { return start + folder.Path(name) + "\r\n"; };
+    EXPECT_EQ(status.Text(IDC_BATCHSTATUS_LOG),
+              line("1, Opening = ", "locked.bmp") + "Opening: OK\r\n" + line("1, Writing = ", "out\\locked.png") +
+                  "Writing: Error!!!\r\n" + line("2, Opening = ", "bad.pcx") + "Opening: Error\r\n" +
+                  line("3, Opening = ", "good.tiff") + "Opening: OK\r\n" + line("3, Writing = ", "out\\good.png") +
+                  "Writing: OK\r\n\r\nTotal files converted: 1\r\n");
+    status.Close();
+    EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("out\\good.png").Pixels(), ShownColors(picture).Pixels()));
+    Quit();
+}
+
+TEST_F(Batch, CancelledAtOnceLeavesNothingBehind) {
+    Start();
+    for (int round = 0; round < 3; ++round) {
+        StartBatch().Close(IDCANCEL);
+        ASSERT_TRUE(
+            WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty() && IsWindowEnabled(frame); }));
+    }
+    Quit();
+}
+
+}  // namespace
