@@ -1,5 +1,4 @@
-// What the mouse can be in the middle of, besides a rubber band. Points are in window
-// pixels.
+// What the mouse can be in the middle of, besides a rubber band. Points are in window pixels.
 #pragma once
 
 #include <windows.h>

@@ -3,5 +3,5 @@
 
 #include <windows.h>
 
-// True when the dialog ended with OK.
+// True when the dialog ended with OK. Without an image there is no dialog.
 bool ShowFontDialog(HWND owner);
