@@ -28,9 +28,16 @@ DWORD ProcessOf(HWND window) {
     return process;
 }
 
-// Each open dialog may hold up the one message that led to it.
+// Each open dialog may hold up the one message that led to it, unless it has a thread of its own.
+size_t HeldUpMessages(DWORD process) {
+    return std::ranges::count_if(VisibleWindows(process, dialogClass), [](HWND dialog) {
+        const HWND owner = GetWindow(dialog, GW_OWNER);
+        return !owner || GetWindowThreadProcessId(owner, nullptr) == GetWindowThreadProcessId(dialog, nullptr);
+    });
+}
+
 void Settle(DWORD process) {
-    EXPECT_TRUE(WaitUntil([=] { return unanswered == 0 || unanswered <= VisibleWindows(process, dialogClass).size(); }))
+    EXPECT_TRUE(WaitUntil([=] { return unanswered == 0 || unanswered <= HeldUpMessages(process); }))
         << "the program hangs";
 }
 
