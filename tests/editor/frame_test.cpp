@@ -181,6 +181,11 @@ TEST_F(FrameTest, TheStatusBarExplainsMenuItemsUnlessItIsHidden) {
     EXPECT_EQ(StatusText(0), "Korvelt");
     Command(IDM_STATUS_BAR);
     EXPECT_EQ(WindowRect(client), before);
+
+    // This replaces the bar.
+    Deliver(frame, WM_SYSCOLORCHANGE);
+    EXPECT_EQ(StatusText(1), "Palette");
+    EXPECT_EQ(WindowRect(client), before);
 }
 
 TEST_F(FrameTest, ExitAsksAboutEachModifiedImageAndStopsAtCancel) {

@@ -24,7 +24,8 @@ TEST(ViewPainter, RepaintingAChangedAreaGivesWhatAFullRepaintWould) {
     constexpr Rect window{0, 0, 90, 70};
     OpenImage(RandomDib({347, 263}, 24));
     Slot& slot = ActiveSlot();
-    gridSettings = {.gridSpacingX = 7, .gridSpacingY = 40, .gridMode = GridMode::Both};
+    gridSettings.gridSpacingX = 7;
+    gridSettings.gridMode = GridMode::Both;
     for (int zoom = smallestZoom; zoom <= largestZoom; ++zoom) {
         gridShown = zoom % 2;
         slot.view = FitViewport(slot.slotSize(), zoom, window, {23, 11});
