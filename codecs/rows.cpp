@@ -15,8 +15,3 @@ uint8_t HighestIndex(ConstPixelView indexes) {
             highest = std::max(highest, index);
     return highest;
 }
-
-void FillGrayRamp(std::span<RGBQUAD> colors) {
-    for (size_t i = 0; i < colors.size(); ++i)
-        colors[i] = ToQuad(Gray(static_cast<uint8_t>(i * 255 / (colors.size() - 1))));
-}

@@ -36,9 +36,6 @@ void SwapRedAndBlue(std::span<const uint8_t> source, std::span<uint8_t> target);
 
 uint8_t HighestIndex(ConstPixelView indexes);
 
-// Fills two or more entries with even steps from black to white.
-void FillGrayRamp(std::span<RGBQUAD> colors);
-
 // Widens a value of 0 to `maximum` to a byte, rounding to the nearest.
 constexpr uint8_t ScaleToByte(int value, int maximum) {
     return static_cast<uint8_t>((value * 255 + maximum / 2) / maximum);

@@ -5,7 +5,7 @@
 #include "codecs/exchange.h"
 #include "codecs/jpeg/jpeg_codec.h"
 #include "codecs/jpeg/jpeg_errors.h"
-#include "codecs/rows.h"
+#include "common/pixels/gray_ramp.h"
 #include "common/win/files.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "codecs/exchange.h"
 #include "codecs/rastercodecs/pcx_format.h"
 #include "codecs/rastercodecs/rastercodecs.h"
+#include "common/pixels/gray_ramp.h"
 #include "common/win/byte_reader.h"
 #include "common/win/files.h"
 

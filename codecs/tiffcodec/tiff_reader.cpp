@@ -3,6 +3,7 @@
 #include "codecs/rows.h"
 #include "codecs/tiffcodec/tiff_stream.h"
 #include "codecs/tiffcodec/tiffcodec.h"
+#include "common/pixels/gray_ramp.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <bit>
 #include <numeric>
 
+#include "common/pixels/gray_ramp.h"
 #include "common/pixels/nearest_color.h"
 #include "common/win/files.h"
 #include "common/win/window.h"
@@ -13,8 +14,7 @@ namespace {
 
 std::vector<RGBQUAD> GrayRamp() {
     std::vector<RGBQUAD> colors(maxColors);
-    for (uint8_t level = 0; RGBQUAD & color : colors)
-        color = ToQuad(Gray(level++));
+    FillGrayRamp(colors);
     return colors;
 }
 
