@@ -57,6 +57,16 @@ TEST_F(Opening, ADamagedFileLeavesTheActiveImageActive) {
     EXPECT_TRUE(PixelsMatch(Saved().Pixels(), picture.Pixels()));
 }
 
+TEST_F(Opening, AsALayerIsForTrueColorImagesOnly) {
+    WriteBmp("layer.bmp", RandomDib({20, 4}, 4));
+    for (int depth : {8, 24}) {
+        Open(RandomDib({9, 9}, depth));
+        ChooseFile(IDM_INSERT_LAYER, FormatId::Bmp, "layer.bmp");
+        EXPECT_EQ(ImageWindows().size(), 1u);
+        EXPECT_EQ(AsksBeforeClosing(), depth == 24);
+    }
+}
+
 TEST_F(Opening, ShowsAPreviewOfTheSelectedFile) {
     const Dib picture = RandomDib({20, 10}, 4);
     WriteBmp("zebra.bmp", picture);
