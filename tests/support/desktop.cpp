@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "common/win/controls.h"
 #include "common/win/window.h"
@@ -15,11 +16,15 @@ constexpr ULONGLONG patience = 60'000;  // milliseconds
 constexpr char dialogClass[] = "#32770";
 constexpr int messageBoxIconId = stc1, messageBoxTextId = 0xFFFF;
 
-// Messages that were delivered and whose handlers have not returned yet.
-size_t unanswered = 0;
+// For each thread, the messages that were delivered and whose handlers have not returned yet.
+std::map<DWORD, int> unanswered;
 
-void CALLBACK OnAnswered(HWND, UINT, ULONG_PTR, LRESULT) {
-    --unanswered;
+void CALLBACK OnAnswered(HWND, UINT, ULONG_PTR thread, LRESULT) {
+    --unanswered[static_cast<DWORD>(thread)];
+}
+
+DWORD ThreadOf(HWND window) {
+    return GetWindowThreadProcessId(window, nullptr);
 }
 
 DWORD ProcessOf(HWND window) {
@@ -28,17 +33,13 @@ DWORD ProcessOf(HWND window) {
     return process;
 }
 
-// Each open dialog may hold up the one message that led to it, unless it has a thread of its own.
-size_t HeldUpMessages(DWORD process) {
-    return std::ranges::count_if(VisibleWindows(process, dialogClass), [](HWND dialog) {
-        const HWND owner = GetWindow(dialog, GW_OWNER);
-        return !owner || GetWindowThreadProcessId(owner, nullptr) == GetWindowThreadProcessId(dialog, nullptr);
-    });
-}
-
+// Each open dialog may hold up the one message to its thread that led to it.
 void Settle(DWORD process) {
-    EXPECT_TRUE(WaitUntil([=] { return unanswered == 0 || unanswered <= HeldUpMessages(process); }))
-        << "the program hangs";
+    const auto isAtRest = [=](const std::pair<const DWORD, int>& entry) {
+        const auto [thread, messages] = entry;
+        return messages == 0 || messages <= std::ranges::count(VisibleWindows(process, dialogClass), thread, ThreadOf);
+    };
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(unanswered, isAtRest); })) << "the program hangs";
 }
 
 void SendButtonMessage(HWND window, UINT message, WPARAM buttons, Point point) {
@@ -66,11 +67,11 @@ bool WaitUntil(const std::function<bool()>& condition) {
 }
 
 void Deliver(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    const DWORD process = ProcessOf(window);
-    ++unanswered;
-    if (SendMessageCallback(window, message, wparam, lparam, OnAnswered, 0))
+    const DWORD process = ProcessOf(window), thread = ThreadOf(window);
+    ++unanswered[thread];
+    if (SendMessageCallback(window, message, wparam, lparam, OnAnswered, thread))
         return Settle(process);
-    --unanswered;
+    --unanswered[thread];
     ADD_FAILURE() << "no window to take message " << message;
 }
 
