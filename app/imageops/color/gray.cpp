@@ -20,3 +20,7 @@ void ApplyGray(const Dib& source, Dib& target, int strength) {
         std::ranges::transform(source.Pixels().RowOf<Bgr>(y), target.Pixels().RowOf<Bgr>(y).begin(),
                                [=](Bgr color) { return Grayed(color, strength); });
 }
+
+bool HasGrayTable(const LayerHeader& header) {
+    return std::ranges::all_of(header.UsedColors(), [](RGBQUAD entry) { return ToBgr(entry) == Gray(entry.rgbRed); });
+}

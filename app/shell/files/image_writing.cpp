@@ -65,7 +65,8 @@ Dib AsGrayLevels(const Dib& dib, int depth, int strength) {
     Dib gray = dib.Clone();
     if (!gray)
         return {};
-    ApplyGray(gray, gray, strength);
+    if (!HasGrayTable(gray.header))
+        ApplyGray(gray, gray, strength);
     const WORD newDepth = LoadPalette(nullptr, HeaderBlock(gray.header), gray.bits.data(), PaletteKind::GrayRamp, depth,
                                       statusProgress.begin, statusProgress.step, statusProgress.end);
     return newDepth == 8 ? std::move(gray) : Dib{};

@@ -70,7 +70,8 @@ std::optional<Target> ChooseTarget(HWND owner, const std::string& proposal, Savi
 std::optional<Written> SaveImageFile(HWND owner, const Target& target, const Dib& dib) {
     const Slot& slot = ActiveSlot();
     const bool fit = ChangesColors(target.format, slot.slotBpp);
-    const std::optional<int> strength = fit && !slot.IsTrueColor() ? ChooseGrayStrength(owner) : defaultGrayStrength;
+    const bool turnsGray = fit && !slot.IsTrueColor() && !HasGrayTable(dib.header);
+    const std::optional<int> strength = turnsGray ? ChooseGrayStrength(owner) : defaultGrayStrength;
     if (!strength)
         return std::nullopt;
 

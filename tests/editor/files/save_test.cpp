@@ -110,6 +110,13 @@ TEST_F(Saving, AsJpegGreysAPaletteImageOnlyOnceTheFileIsWritten) {
     EXPECT_TRUE(Shows(OrangeAndBlue()));
 }
 
+TEST_F(Saving, LeavesAGreyJpegAsBrightAsItWas) {
+    const Dib picture = Halves(24, 0xF0F0F0, 0x0A0A0A);
+    WriteWithImageMagick(picture, "-type Grayscale gray.jpg");
+    OpenFile("gray.jpg");
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), picture.Pixels(), 1));
+}
+
 TEST_F(Saving, KeepsToTheImagesOwnFileAndFormat) {
     const Dib picture = Halves(24, 0xC86432, 0xC86432);
     Open(picture);
