@@ -11,7 +11,7 @@ std::optional<int> ChooseGrayStrength(HWND owner);
 
 LRESULT CmdColorize(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdColorAdjust(HWND owner, WORD command, WORD notification, HWND control);
-LRESULT CmdGrayImage(HWND owner, WORD command, WORD notification, HWND control);
+LRESULT GrayImageBox(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdNegativeImage(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdSwapColors(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdSeparateColors(HWND owner, WORD command, WORD notification, HWND control);

@@ -84,7 +84,7 @@ std::optional<int> ChooseGrayStrength(HWND owner) {
     return accepted ? std::optional(ChosenStrength()) : std::nullopt;
 }
 
-LRESULT CmdGrayImage(HWND owner, WORD, WORD, HWND) {
+LRESULT GrayImageBox(HWND owner, WORD, WORD, HWND) {
     RunEffectDialog(owner, grayDialog);
     return 0;
 }

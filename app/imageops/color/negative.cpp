@@ -1,8 +1,8 @@
 #include "app/imageops/color/adjustments.h"
 #include "app/imageops/color/color_commands.h"
-#include "app/imageops/preview/effect_target.h"
 #include "app/paint/selection/floating.h"
-#include "app/shell/document/composite.h"
+#include "app/shell/colors/color_edits.h"
+#include "app/shell/document/undo.h"
 
 LRESULT CmdNegativeImage(HWND, WORD, WORD, HWND) {
     const SelectionPause pause;
@@ -10,11 +10,7 @@ LRESULT CmdNegativeImage(HWND, WORD, WORD, HWND) {
         return 0;
     Dib& layer = ActiveLayer().picture.dib;
     MapColors(layer, layer, NegativeTables());
-    // A selection's indexes are shown in the image's colours, and a copy of it must be too.
-    for (Picture* selection : {&floatPicture, &floatOrigPicture})
-        std::ranges::copy(layer.header.colors, selection->dib.header.colors);
-    ShowEffectColors();
-    ShowEdit();
+    ShowNewColorTable();
     RecordUndo(UndoOp::Gray);
     return 0;
 }

@@ -55,7 +55,7 @@ private:
 
 // Two neighbouring weights, of which the left one is not 0.
 struct Tap {
-    __m128i weights;  // the pair, four times
+    __m128i_u weights;  // the pair, four times; unaligned, as the 32-bit heap aligns to eight bytes only
     Point offset;
     const Pair* samples = nullptr;  // for the first byte of the row being filtered
 };

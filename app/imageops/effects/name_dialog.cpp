@@ -8,10 +8,10 @@ namespace {
 
 constexpr int longestName = 255;
 
-std::string typedName;
+std::string filterNewName;
 
 LRESULT CmdOk(HWND dialog, WORD, WORD, HWND) {
-    typedName = ControlText(dialog, IDC_NAME_EDIT);
+    filterNewName = ControlText(dialog, IDC_NAME_EDIT);
     EndDialog(dialog, IDOK);
     return 0;
 }
@@ -21,7 +21,7 @@ constexpr CMDI cmdiName{rgcmdName};
 
 LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
     SendDlgItemMessage(dialog, IDC_NAME_EDIT, EM_LIMITTEXT, longestName, 0);
-    SetControlText(dialog, IDC_NAME_EDIT, typedName);
+    SetControlText(dialog, IDC_NAME_EDIT, filterNewName);
     return TRUE;
 }
 
@@ -31,6 +31,6 @@ constexpr MSDI msdiName{rgmsdName};
 }  // namespace
 
 std::optional<std::string> AskForName(HWND owner, const std::string& proposal) {
-    typedName = proposal;
-    return RunDialog<msdiName>("IDD_MATRIX_NAME", owner) == IDOK ? std::optional(typedName) : std::nullopt;
+    filterNewName = proposal;
+    return RunDialog<msdiName>("IDD_MATRIX_NAME", owner) == IDOK ? std::optional(filterNewName) : std::nullopt;
 }

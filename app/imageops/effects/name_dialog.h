@@ -1,4 +1,4 @@
-// A dialog that asks for one name.
+// A dialog that asks for the name of a filter.
 #pragma once
 
 #include <windows.h>

@@ -25,7 +25,8 @@ struct SliderEffect {
     bool offersAllLayers = false;
 };
 
-WORD sliderCommand;
+// The menu command that has opened the dialog.
+WORD sliderEffectMode;
 
 template <ChannelTable (*tableFor)(int)>
 void ApplyPointEffect(int value) {
@@ -45,7 +46,7 @@ void WindOverMask(PixelView pixels, MaskView, int percent) {
 }
 
 void ApplyDeformation(int position) {
-    DeformSelection(static_cast<Deformation>(sliderCommand - IDM_ROTATE), position - undeformed);
+    DeformSelection(static_cast<Deformation>(sliderEffectMode - IDM_ROTATE), position - undeformed);
 }
 
 constexpr SliderEffect sliderEffects[] = {
@@ -75,7 +76,7 @@ constexpr SliderEffect sliderEffects[] = {
 
 const SliderEffect& CurrentEffect() {
     return *std::ranges::find_if(sliderEffects, [](const SliderEffect& effect) {
-        return Range{effect.commands.first, effect.commands.last}.Contains(sliderCommand);
+        return Range{effect.commands.first, effect.commands.last}.Contains(sliderEffectMode);
     });
 }
 
@@ -113,7 +114,7 @@ constexpr EffectDialog sliderDialog{
 }  // namespace
 
 LRESULT CmdSliderEffect(HWND owner, WORD command, WORD, HWND) {
-    sliderCommand = command;
+    sliderEffectMode = command;
     if (CurrentEffect().anyDepth || ActiveSlot().IsTrueColor())
         RunEffectDialog(owner, sliderDialog);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "app/paint/selection/floating.h"
 #include "app/paint/selection/transforms.h"
+#include "app/shell/colors/color_edits.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/notify.h"
 
@@ -9,7 +10,10 @@ namespace {
 
 // A faded selection's pixels are darkened and of no use to an effect, so its fade ends.
 bool SettleSelection() {
-    return RestartSelection((fadeLevel > 0 ? floatOrigPicture : floatPicture).Clone());
+    Picture settled = floatPicture.Clone();
+    if (settled && fadeLevel > 0)
+        CopyPixels(floatOrigPicture.Pixels(), settled.Pixels());
+    return RestartSelection(std::move(settled));
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ const Picture& BeforePicture() {
 }
 
 Picture& AfterPicture() {
-    return floatActive() ? floatPicture : ActiveLayer().picture;
+    return EditedPicture();
 }
 
 void ShowEffectColors() {

@@ -11,6 +11,10 @@ namespace {
 // In screen pixels, whatever the dialog's font.
 constexpr int paneHeight = 308;
 
+int previewZoom = actualSizeZoom;
+// Kept from one dialog to the next.
+bool previewShown = true;
+
 // Never enlarges, and leaves the smallest zoom to the "-" button.
 int FittingZoom(Size picture, Size pane) {
     int zoom = actualSizeZoom;

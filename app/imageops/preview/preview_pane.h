@@ -3,12 +3,6 @@
 
 #include <windows.h>
 
-#include "app/shell/document/viewport.h"
-
-inline int previewZoom = actualSizeZoom;
-// Kept from one dialog to the next.
-inline bool previewShown = true;
-
 // Fits the zoom to the picture, and hides the pane if the last dialog had it hidden.
 void PreviewInit(HWND dialog);
 

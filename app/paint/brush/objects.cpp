@@ -47,9 +47,10 @@ void DrawFrame(const FrameObject& frame, BandBrushes brushes, Picture* floating)
     const Rect box = OuterBox(frame, bandWidth, pixels.Extent());
 
     for (FrameSide side : {topSide, bottomSide, leftSide, rightSide}) {
+        if (!frame.sides[side])
+            continue;
         const ToolBrush& brush = side == topSide || side == bottomSide ? brushes.level : brushes.upright;
-        std::optional<PaintContext> context = BeginBrushPaint(brush, BandInk(frame.colors, side), floating);
-        if (context && frame.sides[side])
+        if (std::optional<PaintContext> context = BeginBrushPaint(brush, BandInk(frame.colors, side), floating))
             PaintFrameBand(*context, box, side);
     }
     if (frame.filled) {
@@ -81,7 +82,7 @@ bool DrawEllipse(const ToolBrush& brush, Rect box, bool filled) {
         return false;
     if (drawPosition == DrawPosition::Inside)
         context->bounds = Intersection(context->bounds, box);
-    const Rect path = EllipsePath(box, context->tip.width / 2);
+    const Rect path = EllipsePath(box, context->brushSource.width / 2);
     if (!PaintEllipse(*context, path, filled ? std::optional(LayerFill()) : std::nullopt)) {
         ReportOutOfMemory();
         return false;

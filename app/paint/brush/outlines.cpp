@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/paint/brush/oval_canvas.h"
+#include "app/paint/brush/byte_canvas.h"
 #include "app/paint/brush/strokes.h"
 #include "common/pixels/mask_runs.h"
 
@@ -14,7 +14,7 @@ int BandDepth(int tipSide, int boxSide, bool takesMiddle) {
 }
 
 void PaintLevelBand(PaintContext& context, Rect box, bool top) {
-    const ConstPixelView tip = context.tip;
+    const ConstPixelView tip = context.brushSource;
     std::vector<uint8_t> strengths;
     int column = 0;
     for (int i = 0; i < BandDepth(tip.height, box.height, top); ++i) {
@@ -28,7 +28,7 @@ void PaintLevelBand(PaintContext& context, Rect box, bool top) {
 }
 
 void PaintUprightBand(PaintContext& context, Rect box, bool left) {
-    const ConstPixelView tip = context.tip;
+    const ConstPixelView tip = context.brushSource;
     int row = 0;
     for (int j = 0; j < BandDepth(tip.width, box.width, left); ++j) {
         const int x = left ? box.x + j : box.Right() - 1 - j;
@@ -76,26 +76,26 @@ bool PaintEllipse(PaintContext& context, Rect box, const std::optional<EllipseFi
     const Rect area = Intersection(box, context.target.pixels.Bounds());
     if (area.Empty())
         return true;
-    OvalCanvas canvas(area.Extent());
+    ByteCanvas canvas(area.Extent());
     if (!canvas)
         return false;
 
     const Rect oval = box.Moved(Point{} - area.Origin());
     if (fill) {
-        canvas.Draw(oval, 0, 1);
+        canvas.DrawOval(oval, 0, 1);
         FillMarked(*fill, canvas.Pixels().TopDown(), area.Origin());
         context.touched = Union(context.touched, area);
     }
-    canvas.Draw(oval, 1, 0);
+    canvas.DrawOval(oval, 1, 0);
     StampMarked(context, canvas.Pixels().TopDown(), area.Origin());
     return true;
 }
 
 bool MaskEllipse(PixelView mask) {
-    OvalCanvas canvas(mask.Extent());
+    ByteCanvas canvas(mask.Extent());
     if (!canvas)
         return false;
-    canvas.Draw(mask.Bounds(), 1, 1);
+    canvas.DrawOval(mask.Bounds(), 1, 1);
     for (int y = 0; y < mask.height; ++y)
         std::ranges::transform(canvas.Pixels().Row(y), mask.At(0, y), [](uint8_t inside) { return !inside; });
     return true;

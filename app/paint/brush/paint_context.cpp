@@ -106,7 +106,7 @@ void BlendOpenRun(const PaintContext& context, Point start, std::span<const uint
 PaintContext::PaintContext(const PaintTarget& target, Ink ink, BrushFunction function, ConstPixelView tip, int step)
     : target(target),
       bounds(function == BrushFunction::Erase && !target.eraseSource ? Rect{} : target.pixels.Bounds()),
-      tip(tip),
+      brushSource(tip),
       brushStep(step),
       stepCounter(tip.width),
       paintColor(ink.color),

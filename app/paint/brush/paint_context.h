@@ -28,7 +28,7 @@ struct PaintContext {
     Rect bounds;   // nothing is painted outside this part of the target
     Rect touched;  // around all that has been painted
 
-    ConstPixelView tip;
+    ConstPixelView brushSource;  // the tip
     // One position in brushStep gets a stamp; stepCounter counts those since the last.
     int brushStep, stepCounter;
 

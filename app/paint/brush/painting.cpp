@@ -67,10 +67,10 @@ Rect ExtendStroke(Stroke& stroke, Point to) {
         return {};
     context->stepCounter = stroke.stepCounter.value_or(context->stepCounter);
     if (stroke.slot == airbrushSlot)
-        SprayAirBrushLine(*context, stroke.last, to, brush.settings.opacity, ChosenTexture());
+        SprayAirBrushLine(*context, stroke.strokeLastPoint, to, brush.settings.opacity, ChosenTexture());
     else
-        StrokeBrushLine(*context, stroke.last, to, AnchorOf(context->tip));
-    stroke.last = to;
+        StrokeBrushLine(*context, stroke.strokeLastPoint, to, AnchorOf(context->brushSource));
+    stroke.strokeLastPoint = to;
     stroke.stepCounter = context->stepCounter;
     CompositeArea(context->touched);
     return context->touched;

@@ -19,7 +19,7 @@ std::optional<PaintContext> BeginBrushPaint(const ToolBrush& brush, Ink ink, Pic
 // A stroke of the pen or the airbrush, or a line. Its stamps keep their spacing from one segment to the next.
 struct Stroke {
     ToolSlot slot;
-    Point last;
+    Point strokeLastPoint;
     std::optional<int> stepCounter;
 };
 

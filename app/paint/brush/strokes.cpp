@@ -13,9 +13,9 @@ bool CompletesStep(PaintContext& context) {
 void StampStep(PaintContext& context, Point corner) {
     if (!CompletesStep(context))
         return;
-    const Rect area = Intersection(Rect::At(corner, context.tip.Extent()), context.bounds);
+    const Rect area = Intersection(Rect::At(corner, context.brushSource.Extent()), context.bounds);
     for (int y = area.y; y < area.Bottom(); ++y)
-        BlendBrushRun(context, {corner.x, y}, context.tip.Row(y - corner.y));
+        BlendBrushRun(context, {corner.x, y}, context.brushSource.Row(y - corner.y));
 }
 
 int SprayPoints(int opacity, int size) {
@@ -36,7 +36,7 @@ bool LetsThrough(ConstPixelView texture, Point at) {
 
 void Spray(PaintContext& context, Point corner, int sprayPoints, ConstPixelView texture) {
     // Unlike a stamp, the spray shows its tip upside down.
-    const ConstPixelView tip = context.tip.TopDown();
+    const ConstPixelView tip = context.brushSource.TopDown();
     for (int spread = 0; spread < tip.width / 2; ++spread)
         for (int i = 0; i < sprayPoints; ++i) {
             const Point offset{RandomOffset(tip.width, spread), RandomOffset(tip.width, spread)};
@@ -71,7 +71,7 @@ std::vector<Point> WalkSegment(Point from, Point to) {
 }
 
 void StampBrushAt(PaintContext& context, Point center) {
-    StampStep(context, center - TipCenter(context.tip));
+    StampStep(context, center - TipCenter(context.brushSource));
 }
 
 void StrokeBrushLine(PaintContext& context, Point from, Point to, Point anchor) {
@@ -80,8 +80,8 @@ void StrokeBrushLine(PaintContext& context, Point from, Point to, Point anchor) 
 }
 
 void SprayAirBrushLine(PaintContext& context, Point from, Point to, int opacity, ConstPixelView texture) {
-    const int sprayPoints = SprayPoints(opacity, context.tip.width);
+    const int sprayPoints = SprayPoints(opacity, context.brushSource.width);
     for (Point at : WalkSegment(from, to))
         if (CompletesStep(context))
-            Spray(context, at - TipCenter(context.tip), sprayPoints, texture);
+            Spray(context, at - TipCenter(context.brushSource), sprayPoints, texture);
 }

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/paint/brush/oval_canvas.h"
+#include "app/paint/brush/byte_canvas.h"
+#include "common/pixels/gray_ramp.h"
 #include "common/pixels/stepping.h"
 
 namespace {
@@ -25,10 +26,9 @@ Fade FadeOf(const BrushSettings& settings) {
     return {bands, 255 / (bands + 1), std::min(settings.intensity, limit)};
 }
 
-Dib BlankTip(int side) {
+Dib AllocBrushMask(int side) {
     Dib tip = Dib::Allocate(side, side, 8);
-    for (int level = 0; level < 256; ++level)
-        tip.header.colors[level] = ToQuad(Gray(level));
+    FillGrayRamp(tip.header.colors);
     return tip;
 }
 
@@ -55,13 +55,13 @@ void ShadeSquare(PixelView tip, Fade fade) {
 }
 
 bool DrawCircles(PixelView tip, Fade fade) {
-    OvalCanvas canvas(tip.Extent());
+    ByteCanvas canvas(tip.Extent());
     if (!canvas)
         return false;
     const int circles = std::max(fade.bands, 1);
     for (int i = 1; i <= circles; ++i) {
         const uint8_t strength = i < circles ? fade.Scaled(i * fade.step) : fade.Full();
-        canvas.Draw(tip.Bounds().Grown(1 - i), strength, strength);
+        canvas.DrawOval(tip.Bounds().Grown(1 - i), strength, strength);
     }
     CopyPixels(canvas.Pixels(), tip);
     return true;
@@ -97,7 +97,7 @@ bool DrawShape(PixelView tip, const BrushSettings& settings, const Dib& customPe
 }  // namespace
 
 Dib MakeTip(const BrushSettings& settings, const Dib& customPen) {
-    Dib tip = BlankTip(settings.size);
+    Dib tip = AllocBrushMask(settings.size);
     if (!tip || !DrawShape(tip.Pixels(), settings, customPen))
         return {};
     PunchHoles(tip.Pixels(), settings.opacity);
@@ -105,7 +105,7 @@ Dib MakeTip(const BrushSettings& settings, const Dib& customPen) {
 }
 
 Dib MakeEdgeTip(const BrushSettings& settings, SoftSides sides) {
-    Dib tip = BlankTip(settings.size);
+    Dib tip = AllocBrushMask(settings.size);
     if (!tip)
         return {};
     const Fade fade = FadeOf(settings);

@@ -85,8 +85,6 @@ void CancelCrop() {
 }
 
 void DrawCropFrame(HDC dc) {
-    if (currentTool != Tool::Crop)
-        cropRect = {};
     if (HasCropRect())
         InvertCropRect(dc);
 }

@@ -16,7 +16,7 @@ struct {
     int layer = 0;
 
     PixelView Kept() { return pixels.Pixels().Part(Rect::Of(area.Extent())); }
-} covered;
+} floatWorkBits;
 
 int pauseDepth = 0;
 
@@ -55,18 +55,19 @@ void PutOn() {
     const std::optional<Footprint> at = FindFootprint();
     if (!at)
         return;
-    covered.area = at->area;
-    covered.layer = ActiveSlot().activeLayer;
-    CopyPixels(at->layer, covered.Kept());
+    floatWorkBits.area = at->area;
+    floatWorkBits.layer = ActiveSlot().activeLayer;
+    CopyPixels(at->layer, floatWorkBits.Kept());
     DrawSelectionPixels(at->pixels, at->mask, CurrentLook(), at->layer, at->display, at->protection);
 }
 
 // The display is blended anew and not put back, as the layers' looks may have changed in the meantime.
 void TakeOff() {
-    if (covered.area.Empty())
+    if (floatWorkBits.area.Empty())
         return;
-    CopyPixels(covered.Kept(), ActiveSlot().layers[covered.layer].layerBits().TopDown().Part(covered.area));
-    CompositeArea(std::exchange(covered.area, {}));
+    CopyPixels(floatWorkBits.Kept(),
+               ActiveSlot().layers[floatWorkBits.layer].layerBits().TopDown().Part(floatWorkBits.area));
+    CompositeArea(std::exchange(floatWorkBits.area, {}));
 }
 
 void Redraw() {
@@ -88,8 +89,8 @@ void EndFade() {
 void Install(PreparedSelection selection) {
     floatPicture = std::move(selection.picture);
     floatOrigPicture = std::move(selection.reference);
-    covered.pixels = std::move(selection.covered);
-    covered.area = {};
+    floatWorkBits.pixels = std::move(selection.workBits);
+    floatWorkBits.area = {};
     floatDeformed = false;
     EndFade();
     ResetDegreesTrackbar();
@@ -175,7 +176,7 @@ bool ReplaceSelection(Picture picture) {
     }
     const SelectionPause pause;
     floatPicture = std::move(picture);
-    covered.pixels = std::move(under);
+    floatWorkBits.pixels = std::move(under);
     floatDeformed = true;
     EndFade();
     return true;

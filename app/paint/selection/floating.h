@@ -5,11 +5,9 @@
 
 #include <optional>
 
+#include "app/paint/selection/selection_pixels.h"
 #include "common/pixels/picture.h"
 #include "common/win/guards.h"
-
-// The values of a selection's mask.
-constexpr uint8_t insideSelection = 0, outsideSelection = 1;
 
 // Both have the active image's depth. The reference copy is the selection as it was lifted or last applied; stretching,
 // deforming, fading and the effects all start from it. Their bytes may be changed in place, and RepaintImage then shows
@@ -56,7 +54,7 @@ bool StartSelectionEdit(Picture picture, Point position);
 // can fail; the picture's bytes may still be changed before the second.
 struct PreparedSelection {
     Picture picture, reference;
-    Dib covered;
+    Dib workBits;
 };
 std::optional<PreparedSelection> PrepareSelection(Picture picture);
 void StartSelectionEdit(PreparedSelection selection, Point position);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/imageops/color/color_match.h"
+#include "app/paint/selection/selection_pixels.h"
 #include "common/pixels/stepping.h"
 #include "common/win/header_block.h"
 #include "libs/dibkit/dibkit.h"
@@ -68,6 +69,6 @@ bool MaskOutsideOutline(std::span<const Point> outline, Picture& picture) {
         for (Point inside : {drawn, Point{exact.x, drawn.y}, Point{drawn.x, exact.y}})
             SetPixel(pixels, inside, 0);
     }
-    MaskMatchingPixels(picture.Pixels(), picture.Mask(), Gray(marker), 0, 1);
+    MaskMatchingPixels(picture.Pixels(), picture.Mask(), Gray(marker), 0, outsideSelection);
     return true;
 }

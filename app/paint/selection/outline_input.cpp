@@ -3,7 +3,7 @@
 #include "app/paint/selection/gestures.h"
 #include "app/paint/selection/lift.h"
 #include "app/paint/selection/outline.h"
-#include "app/paint/tools/rubber_band.h"
+#include "app/paint/tools/capture.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 

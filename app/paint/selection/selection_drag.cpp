@@ -4,7 +4,7 @@
 #include "app/paint/selection/floating.h"
 #include "app/paint/selection/gestures.h"
 #include "app/paint/selection/transforms.h"
-#include "app/paint/tools/rubber_band.h"
+#include "app/paint/tools/capture.h"
 #include "app/shell/frame/frame.h"
 #include "app/shell/view/image_window.h"
 #include "common/win/window.h"

@@ -54,7 +54,7 @@ void FillUnmasked(PixelView target, Bgr color, MaskView first, MaskView second) 
 void AddMask(MaskView source, PixelView target) {
     for (int y = 0; y < source.height; ++y)
         for (Span run : MaskedRuns(source.Row(y)))
-            std::ranges::fill(target.Row(y, run), 1);
+            std::ranges::fill(target.Row(y, run), outsideSelection);
 }
 
 void DrawSelectionPixels(ConstPixelView pixels, MaskView mask, const SelectionLook& look, PixelView layer,

@@ -5,11 +5,14 @@
 
 #include "common/pixels/picture.h"
 
+// The values of a selection's mask.
+constexpr uint8_t insideSelection = 0, outsideSelection = 1;
+
 // These two leave alone what either mask has set.
 void CopyUnmasked(ConstPixelView source, PixelView target, MaskView first, MaskView second);
 void FillUnmasked(PixelView target, Bgr color, MaskView first, MaskView second);
 
-// Sets in `target` whatever `source` has set.
+// Puts whatever `source` has set outside the selection whose mask is `target`.
 void AddMask(MaskView source, PixelView target);
 
 struct SelectionLook {

@@ -18,7 +18,7 @@ void CropImage();
 void CancelCrop();
 void DrawCropFrame(HDC dc);
 
-// The frame's timer for the marching frame, and for dragging a selection.
+// The frame's timer for the marching frame.
 constexpr UINT_PTR selectionTimer = 1001;
 void OnSelectionTimer();
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "app/paint/brush/byte_canvas.h"
 #include "app/paint/selection/selection_pixels.h"
 #include "common/pixels/mask_runs.h"
 #include "common/win/guards.h"
@@ -9,28 +10,20 @@
 
 namespace {
 
-// Draws into a black and white bitmap whose indexes are a mask's values, so no colour can be mistaken for another.
+// Draws the mask's own values, so that no colour of the image can be mistaken for another.
 bool DrawTextMask(const std::string& text, HFONT font, PixelView mask) {
-    std::optional<LayerHeader> header = LayerHeader::For(mask.width, mask.height, 8);
-    if (!header)
+    ByteCanvas canvas(mask.Extent());
+    if (!canvas)
         return false;
-    header->biClrUsed = 2;
-    header->colors[1] = ToQuad(Gray(255));
-    void* bits = nullptr;
-    const GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, header->Info(), DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap)
-        return false;
-    const PixelView drawn = header->View(static_cast<uint8_t*>(bits));
-    FillBytes(drawn, 1);
+    FillBytes(canvas.Pixels(), outsideSelection);
 
-    const BitmapDC dc(bitmap.get());
+    const BitmapDC dc(canvas.Bitmap());
     const Selected selected(dc, font);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, ToColorRef(Gray(insideSelection)));
     SetBkMode(dc, TRANSPARENT);
     RECT area = ToRECT(mask.Bounds());
     DrawText(dc, text.c_str(), -1, &area, DT_WORDBREAK | DT_EXTERNALLEADING | DT_NOPREFIX);
-    GdiFlush();
-    CopyPixels(drawn, mask);
+    CopyPixels(canvas.Pixels(), mask);
     return true;
 }
 
@@ -68,5 +61,5 @@ void HollowText(Picture& picture) {
     for (int y = 0; y < mask.height; ++y)
         for (Span run : UnmaskedRuns(mask.Row(y)))
             if (run.Length() >= kept + 2 && run.begin + 2 < mask.width)
-                std::ranges::fill(mask.Row(y, {run.begin + kept, run.end}), 1);
+                std::ranges::fill(mask.Row(y, {run.begin + kept, run.end}), outsideSelection);
 }

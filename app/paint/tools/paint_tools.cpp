@@ -64,7 +64,7 @@ void ToolStrokeBegin(HWND window, Point point) {
 }
 
 void ToolStrokeMove(Point point) {
-    if (const Point pixel = ActiveSlot().view.ToImage(point); stroke && pixel != stroke->last)
+    if (const Point pixel = ActiveSlot().view.ToImage(point); stroke && pixel != stroke->strokeLastPoint)
         ToolStrokeTo(pixel);
 }
 

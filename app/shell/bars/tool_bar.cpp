@@ -1,6 +1,7 @@
 // The ToolBar: the commonest commands, zoom mode and image mode.
 
 #include "app/imageops/palette/palette_commands.h"
+#include "app/paint/selection/selection_tool.h"
 #include "app/paint/toolbrush/toolbrush.h"
 #include "app/resources/artwork/artwork.h"
 #include "app/resources/strings.h"
@@ -37,6 +38,7 @@ constexpr BarButton buttons[] = {
 };
 
 void ApplyZoomMode() {
+    CancelCrop();
     if (toolBar.pressed[zoomModeButton]) {
         maskPaintMode = false;
         currentTool = Tool::Zoom;
@@ -75,6 +77,8 @@ void ApplyImageMode() {
         currentTool = Tool::ImageMode;
     if (!InImageMode() && styleBar.shown)
         currentTool = toolBar.pressed[zoomModeButton] ? Tool::Zoom : lastPaintTool;
+    if (currentTool != Tool::Crop)
+        CancelCrop();
     ShowToolControls();
     RelayoutFrame();
 }

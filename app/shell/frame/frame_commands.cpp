@@ -91,7 +91,7 @@ constexpr CMD rgcmdMain[] = {
     {IDM_LOAD_PALETTE, CmdLoadPalette},
     {IDM_SAVE_PALETTE, CmdSavePalette},
     {IDM_NEGATIVE, CmdNegativeImage},
-    {IDM_GRAY, CmdGrayImage},
+    {IDM_GRAY, GrayImageBox},
     {{IDM_POLARIZE, IDM_REDUCER}, CmdSliderEffect},
     {IDM_COLOR_ADJUST, CmdColorAdjust},
     {IDM_SWAP_COLORS, CmdSwapColors},

@@ -39,6 +39,15 @@ TEST(EffectTarget, EffectsOnASelectionBuildOnItsStretchAndOnEachOther) {
     EXPECT_EQ(RowsOf(BeforePicture().Pixels()), (Rows{{1, 8, 8, 8, 5}}));
 }
 
+TEST(EffectTarget, EndsAFadeButKeepsWhatWasMadeTransparent) {
+    OpenImage(DibOf(24, {{1, 2, 3}}));
+    ASSERT_TRUE(StartSelectionEdit(Picture::From(DibOf(24, {{70, 80}})), {0, 0}));
+    FadeSelection(100);
+    *floatPicture.Mask().At(1, 0) = outsideSelection;
+    ASSERT_TRUE(BeginEffect(EffectScope::SelectionOrLayer));
+    EXPECT_EQ(LayerRows(), (Rows{{70, 2, 3}}));
+}
+
 TEST(EffectTarget, NegativeReachesThePixelsBeneathASelection) {
     OpenImage(DibOf(24, {{1, 2, 3}}));
     ASSERT_TRUE(StartSelectionEdit(Picture::From(DibOf(24, {{7}})), {1, 0}));
