@@ -22,17 +22,13 @@ void SampleRow(std::span<const Bgr> source, std::span<Bgr> target, std::span<con
 
 }  // namespace
 
-std::vector<int> NearestSteps(int sourceLength, int targetLength) {
+std::vector<int> NearestSteps(int sourceLength, int targetLength, FloatAccumulator::Carry carry) {
     std::vector<int> steps(targetLength);
-    const auto ratio = static_cast<float>(static_cast<double>(sourceLength) / targetLength);
-    float sum = 0;
+    FloatAccumulator advance(sourceLength, targetLength, carry);
     int position = 0;
     for (int& step : steps) {
         step = position;
-        sum += ratio;
-        const int advance = static_cast<int>(sum);
-        sum -= static_cast<float>(advance);
-        position += std::min(advance, sourceLength - 1 - position);
+        position += std::min(advance.Next(), sourceLength - 1 - position);
     }
     return steps;
 }

@@ -9,9 +9,33 @@
 #include "common/pixels/pixel_view.h"
 #include "common/pixels/progress.h"
 
-// For each of `targetLength` positions the source position it takes, by a single-precision running sum.
+// Spreads a ratio over steps as whole numbers, by a single-precision running sum.
+class FloatAccumulator {
+public:
+    // A sum that is exactly whole gives up its last unit at once, or not before the next step.
+    enum Carry { prompt, late };
+
+    FloatAccumulator(int numerator, int denominator, Carry carry = prompt)
+        : ratio(static_cast<float>(static_cast<double>(numerator) / denominator)), carry(carry) {}
+
+    // The share of the next step.
+    int Next() {
+        sum += ratio;
+        int share = static_cast<int>(sum);
+        share -= carry == late && sum == static_cast<float>(share);
+        sum -= static_cast<float>(share);
+        return share;
+    }
+
+private:
+    float ratio, sum = 0;
+    Carry carry;
+};
+
+// For each of `targetLength` positions the source position it takes, by a FloatAccumulator.
 // The first is always 0 and none passes sourceLength - 1.
-std::vector<int> NearestSteps(int sourceLength, int targetLength);
+std::vector<int> NearestSteps(int sourceLength, int targetLength,
+                              FloatAccumulator::Carry carry = FloatAccumulator::prompt);
 
 // Spreads a ratio over steps as whole numbers, with the fraction cut off after four or five decimal digits.
 class DecimalAccumulator {

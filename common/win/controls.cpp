@@ -76,7 +76,8 @@ std::optional<int> TypedNumber(HWND parent, int id, WORD notification, const Num
     if (number && *number <= rule.range.high && *number >= std::min(rule.range.low, 0))
         return std::max(*number, rule.range.low);
 
-    SetEditNumber(parent, id, rule.whenRefused);
+    BusyGuard guard(editGuard);
+    SetControlText(parent, id, rule.clear ? "" : std::to_string(rule.whenRefused));
     SendDlgItemMessage(parent, id, EM_SETSEL, 0, -1);
     if (rule.beep)
         MessageBeep(UINT_MAX);

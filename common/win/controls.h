@@ -33,10 +33,11 @@ std::optional<int> EditNumber(HWND parent, int id);
 void SetEditNumber(HWND parent, int id, int value);
 
 struct NumberRule {
-    Range range;        // a number below it counts as range.low, and the edit is left as it is
-    int whenEmpty;      // what an empty edit counts as
-    int whenRefused;    // what replaces a number above the range, or any other text, in the edit too
-    bool beep = false;  // on a refusal
+    Range range;         // a number below it counts as range.low, and the edit is left as it is
+    int whenEmpty;       // what an empty edit counts as
+    int whenRefused;     // what replaces a number above the range, or any other text, in the edit too
+    bool beep = false;   // on a refusal
+    bool clear = false;  // a refusal leaves the edit empty, and still counts as whenRefused
 };
 
 // For an edit's command handler: the value that the user has typed so far, or nothing for any other notification.

@@ -1,14 +1,24 @@
 // The colour-band effect and the outline, with the options of the Animation dialog.
 #pragma once
 
-#include "common/pixels/picture.h"
+#include "app/imageops/geometry/deform.h"
+#include "app/shell/colors/color_roles.h"
 #include "libs/dibkit/dibkit.h"
 
-// What a picture's mask is: a layer's, or the inside of a floating selection.
-enum class MaskKind { Layer, Selection };
+enum AnimationColor { animFrom, animTo, animTransparent, animationColorCount };
 
-// Works in place on a picture of the active image's depth. False, after telling the user, when memory is short.
-bool ApplyAnimations(Picture& picture, MaskKind mask, AnimationMode mode);
+inline SweepSide animSide = SweepSide::Bottom;
+inline SweepArea animArea = SweepArea::Opaque;
+inline std::array<uint8_t, 3> animIncrease{1, 1, 1};  // of red, green and blue
+inline std::array<ImageColor, animationColorCount> animColors;
+
+// Works in place on a picture of the active image's depth. Pixels of the `transparent` colour are its background.
+// False, after telling the user, when memory is short.
+bool ApplyAnimations(Picture& picture, MaskKind mask, AnimationMode mode,
+                     ImageColor transparent = RoleColor(transparentRole));
+
+// The same on the floating selection or else the active layer, as a whole command: it is shown and recorded.
+void AnimateImage(AnimationMode mode, ImageColor transparent);
 
 // The dialog for the text tool: it only stores the options.
 void ShowAnimationOptions(HWND owner);

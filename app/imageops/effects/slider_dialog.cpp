@@ -14,7 +14,7 @@
 namespace {
 
 // The trackbar position of the angle 0.
-constexpr int undeformed = 360;
+constexpr int undeformed = fullTurn;
 
 struct SliderEffect {
     CommandIds commands;

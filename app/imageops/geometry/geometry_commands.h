@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+// Whether a flip or a quarter turn takes all layers, or the active one only.
 inline bool rotateAllLayers = true;
 
 LRESULT CmdFlipRotate(HWND owner, WORD command, WORD notification, HWND control);

@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-// How a picture is reduced to 16 or 2 colours, by a change of depth or by a paste.
-inline int lockHighColors = 5, nearestRgbValue = 50;
-
 void ShowNBitDialog();
 
 LRESULT CmdColorDepth(HWND owner, WORD command, WORD notification, HWND control);

@@ -56,8 +56,10 @@ void RevertEffect() {
 
 void KeepEffect() {
     // Stretching and fading start from the reference copy, and would otherwise throw the effect away.
-    if (floatActive() && !floatDeformed)
+    if (floatActive() && !floatDeformed) {
         CopyPixels(floatPicture.Pixels(), floatOrigPicture.Pixels());
+        CopyPixels(floatPicture.Mask(), floatOrigPicture.Mask());
+    }
     ShowEffectInImage();
 }
 

@@ -1,11 +1,9 @@
 #include "app/paint/selection/conversion.h"
 
 #include "app/imageops/palette/depth.h"
-#include "app/imageops/palette/palette_commands.h"
+#include "app/imageops/palette/image_depth.h"
 #include "app/shell/document/notify.h"
 #include "common/pixels/nearest_color.h"
-#include "common/win/header_block.h"
-#include "libs/dibkit/dibkit.h"
 
 namespace {
 
@@ -13,16 +11,6 @@ Dib WithDepthOf(const Dib& dib, Slot& image) {
     if (dib.header.biBitCount == image.MainLayer().layerHeader().biBitCount)
         return dib.Clone();
     return image.IsTrueColor() ? RepackDib(dib, 24) : ReduceTo8Bit(dib, image.Colors(), statusProgress);
-}
-
-// From 8 bits, in place.
-bool ReduceColors(Dib& dib, int depth) {
-    const auto [begin, step, end] = statusProgress;
-    const HeaderBlock header(dib.header);
-    const GdiObject<HPALETTE> palette(
-        depth == 4 ? changeBPP84(header, dib.bits.data(), lockHighColors, nearestRgbValue, begin, step, end)
-                   : changeBPP81(header, dib.bits.data(), nearestRgbValue, begin, step, end));
-    return palette != nullptr;
 }
 
 }  // namespace

@@ -10,29 +10,16 @@
 
 namespace {
 
-ImageColor BrushColor() {
-    return {ActiveSlot().slotColorRgb[brushRole], ActiveSlot().slotColorIndex[brushRole]};
-}
-
 std::string ColorText(ImageColor color) {
     if (!ActiveSlot().IsTrueColor())
         return Format("%d", color.index);
     return Format("R=%d, G=%d, B=%d", GetRValue(color.rgb), GetGValue(color.rgb), GetBValue(color.rgb));
 }
 
-// The colours for images of the other kind stay as they are.
-void SetAllEdgeColors(ImageColor color) {
-    for (ImageColor& edge : edgeColors)
-        if (ActiveSlot().IsTrueColor())
-            edge.rgb = color.rgb;
-        else
-            edge.index = color.index;
-}
-
 void ShowColors(HWND dialog) {
     for (int side = 0; side < frameSideCount; ++side)
         SetControlText(dialog, IDC_RECT_TEXT_LEFT + side,
-                       ColorText(rectUseBrushColor ? BrushColor() : edgeColors[side]));
+                       ColorText(rectUseBrushColor ? RoleColor(brushRole) : edgeColors[side]));
     EnableControls(
         dialog,
         {IDC_RECT_COLOR_LEFT, IDC_RECT_COLOR_RIGHT, IDC_RECT_COLOR_UP, IDC_RECT_COLOR_BOTTOM, IDC_RECT_COLOR_ALL},
@@ -61,7 +48,7 @@ LRESULT CmdSideColor(HWND dialog, WORD command, WORD, HWND) {
 
 LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
     ChooseImageColor(dialog, edgeColors[leftSide]);
-    SetAllEdgeColors(edgeColors[leftSide]);
+    SetImageColors(edgeColors, edgeColors[leftSide]);
     ShowColors(dialog);
     return 0;
 }
@@ -69,7 +56,7 @@ LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
 LRESULT CmdUseBrushColor(HWND dialog, WORD command, WORD, HWND) {
     rectUseBrushColor = IsChecked(dialog, command);
     if (rectUseBrushColor)
-        SetAllEdgeColors(BrushColor());
+        SetImageColors(edgeColors, RoleColor(brushRole));
     ShowColors(dialog);
     return 0;
 }

@@ -33,3 +33,16 @@ struct ImageColor {
     COLORREF rgb = 0;
     uint8_t index = 0;
 };
+
+inline ImageColor RoleColor(ColorRole role) {
+    return {ActiveSlot().slotColorRgb[role], ActiveSlot().slotColorIndex[role]};
+}
+
+// Sets the part that counts on the active image. What the colours are on images of the other kind stays as it is.
+inline void SetImageColors(std::span<ImageColor> colors, ImageColor color) {
+    for (ImageColor& each : colors)
+        if (ActiveSlot().IsTrueColor())
+            each.rgb = color.rgb;
+        else
+            each.index = color.index;
+}

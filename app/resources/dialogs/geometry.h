@@ -1,0 +1,19 @@
+// The controls of the dialogs that change a size.
+#pragma once
+
+// IDD_RSZ.
+#define IDC_RESIZE_HEIGHT_SPIN 100
+#define IDC_RESIZE_WIDTH_SPIN 101
+#define IDC_RESIZE_HEIGHT 102
+#define IDC_RESIZE_WIDTH 103
+
+// IDD_ATTACH_SIZE.
+#define IDC_ATTACH_CENTER 199
+#define IDC_ATTACH_LEFT_SPIN 200
+#define IDC_ATTACH_TOP_SPIN 201
+#define IDC_ATTACH_WIDTH_SPIN 202
+#define IDC_ATTACH_HEIGHT_SPIN 203
+#define IDC_ATTACH_LEFT 210
+#define IDC_ATTACH_TOP 211
+#define IDC_ATTACH_WIDTH 212
+#define IDC_ATTACH_HEIGHT 213

@@ -1,0 +1,22 @@
+#include "app/imageops/geometry/deform.h"
+#include "app/imageops/geometry/resize.h"
+#include "app/imageops/palette/color_count.h"
+#include "bench/bench.h"
+
+namespace {
+
+const BenchRow resize("resizing pixels and mask to 6000 x 4500", 5, [] {
+    const Picture layer = Picture::From(BenchPicture().Clone());
+    return BestOfFive([&] { Require(static_cast<bool>(ResizePicture(layer, {6000, 4500}))); });
+});
+
+const BenchRow rotate("rotating a layer by 30 degrees", 8, [] {
+    const Picture layer = Picture::From(BenchPicture().Clone());
+    return BestOfFive(
+        [&] { Require(static_cast<bool>(DeformPixels(layer, MaskKind::Layer, Deformation::Rotate, 30))); });
+});
+
+const BenchRow count("counting the colours in use", 1.5,
+                     [] { return BestOfFive([] { Require(CountUsedColours(BenchPicture().Pixels()) > 0); }); });
+
+}  // namespace
