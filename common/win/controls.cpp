@@ -84,6 +84,14 @@ std::optional<int> TypedNumber(HWND parent, int id, WORD notification, const Num
     return rule.whenRefused;
 }
 
+void TakeTypedNumber(HWND parent, int id, WORD notification, Range range, int& value) {
+    const NumberRule rule{.range = range, .whenEmpty = 0, .whenRefused = value, .beep = true};
+    const std::string typed = ControlText(parent, id);
+    value = TypedNumber(parent, id, notification, rule).value_or(value);
+    if (value == 0 && ControlText(parent, id) != typed)
+        SetControlText(parent, id, "");
+}
+
 void SetUpSpinner(HWND parent, int id, int editId, Range range, int position) {
     BusyGuard guard(editGuard);
     SendDlgItemMessage(parent, id, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(parent, editId)), 0);
@@ -138,6 +146,10 @@ std::optional<int> ComboSelection(HWND parent, int id) {
     return index < 0 ? std::nullopt : std::optional(index);
 }
 
+std::optional<int> ConfirmedSelection(HWND parent, int id, WORD notification) {
+    return notification == CBN_SELENDOK ? ComboSelection(parent, id) : std::nullopt;
+}
+
 std::string ComboItemText(HWND parent, int id, int index) {
     const LRESULT length = SendDlgItemMessage(parent, id, CB_GETLBTEXTLEN, index, 0);
     if (length <= 0)
@@ -145,6 +157,14 @@ std::string ComboItemText(HWND parent, int id, int index) {
     std::string text(length, '\0');
     text.resize(SendDlgItemMessage(parent, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
     return text;
+}
+
+std::optional<int> FindComboItem(HWND parent, int id, const std::string& text) {
+    const LRESULT count = SendDlgItemMessage(parent, id, CB_GETCOUNT, 0, 0);
+    for (int index = 0; index < count; ++index)
+        if (ComboItemText(parent, id, index) == text)
+            return index;
+    return std::nullopt;
 }
 
 void FillTabs(HWND parent, int id, std::span<const char* const> titles, int selected) {

@@ -42,6 +42,8 @@ struct NumberRule {
 
 // For an edit's command handler: the value that the user has typed so far, or nothing for any other notification.
 std::optional<int> TypedNumber(HWND parent, int id, WORD notification, const NumberRule& rule);
+// The same for a number that is 0 while its edit is empty. A refusal beeps and puts back what the edit held before.
+void TakeTypedNumber(HWND parent, int id, WORD notification, Range range, int& value);
 
 void SetUpSpinner(HWND parent, int id, int editId, Range range, int position);
 
@@ -66,7 +68,11 @@ void AddComboItem(HWND parent, int id, const std::string& text, LPARAM data);
 void FillCombo(HWND parent, int id, std::span<const char* const> texts, int selected);
 void SelectComboItem(HWND parent, int id, int index);
 std::optional<int> ComboSelection(HWND parent, int id);
+// For a list's command handler: the item that the user has just settled on, or nothing for any other notification.
+std::optional<int> ConfirmedSelection(HWND parent, int id, WORD notification);
 std::string ComboItemText(HWND parent, int id, int index);
+// The first item with exactly this text.
+std::optional<int> FindComboItem(HWND parent, int id, const std::string& text);
 
 // Tab controls.
 

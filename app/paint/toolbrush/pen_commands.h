@@ -3,10 +3,15 @@
 
 #include <windows.h>
 
-// File > Save and Save As for an active image that is a pen or a texture. False when it failed or was cancelled.
-bool SaveActivePenImage();
-bool SaveActivePenImageAs(HWND owner);
+#include "app/paint/toolbrush/pen_formats.h"
+
+// The kind that the two dialogs start with.
+inline DataKind dataKind = DataKind::Pen;
+
+// Makes a pen or a texture an open image.
+void CreatePenImage(Dib stencil, DataKind kind, const std::string& path, bool fromFile);
 
 LRESULT CmdNewPenData(HWND owner, WORD command, WORD notification, HWND control);
+// Also takes the two commands for the preset of toolSlot. Returns 1 when a file has been read or written.
 LRESULT CmdPenAirbrushFile(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdUsedPenData(HWND owner, WORD command, WORD notification, HWND control);

@@ -18,10 +18,11 @@ void CreateToolBrushWindow(HWND frame);
 // After sysColors and childFrameMetrics have changed.
 void ForwardSysColorChange();
 
-// Shows the options of currentTool and makes its slot toolSlot. Called after every change of the tool or of
-// maskPaintMode, and whenever something else has changed a value that the window shows (maskPaintAdd, the zoom, a
-// brush).
+// Shows the options of currentTool and makes its slot toolSlot. Called after every change of the tool, of the active
+// image, of maskPaintMode or of maskPaintAdd.
 void ShowToolControls();
+// After the active image's zoom may have changed.
+void ShowActiveZoom();
 
 // For every mouse move over the active image. The point is in its window's pixels.
 void ToolBrushAutoRollUp();

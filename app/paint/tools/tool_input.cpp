@@ -18,10 +18,8 @@ void ZoomMouseEvent(Point point, MouseEvent event) {
     int& zoom = ActiveSlot().view.slotZoom;
     const int change = event == MouseEvent::LeftDown ? 1 : event == MouseEvent::RightDown ? -1 : 0;
     const int wanted = std::clamp(zoom + change, smallestZoom, largestZoom);
-    if (std::exchange(zoom, wanted) == wanted)
-        return;
-    LayoutImageWindow(activeSlot, LayoutMode::Zoom, point);
-    ShowToolControls();
+    if (std::exchange(zoom, wanted) != wanted)
+        LayoutImageWindow(activeSlot, LayoutMode::Zoom, point);
 }
 
 void StartPainting(HWND window, Point point) {

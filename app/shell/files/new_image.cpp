@@ -74,13 +74,7 @@ LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT CmdSide(HWND dialog, WORD id, WORD notification, HWND) {
-    int& side = id == IDC_NEW_WIDTH ? newImageWidth : newImageHeight;
-    const NumberRule rule{.range = sideRange, .whenEmpty = 0, .whenRefused = side, .beep = true};
-    const std::string typed = ControlText(dialog, id);
-    side = TypedNumber(dialog, id, notification, rule).value_or(side);
-    // An edit that was empty before a refusal is so again.
-    if (side == 0 && ControlText(dialog, id) != typed)
-        SetControlText(dialog, id, "");
+    TakeTypedNumber(dialog, id, notification, sideRange, id == IDC_NEW_WIDTH ? newImageWidth : newImageHeight);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/paint/selection/floating.h"
 #include "app/paint/selection/selection_tool.h"
+#include "app/paint/toolbrush/toolbrush.h"
 #include "app/resources/artwork/artwork.h"
 #include "app/shell/bars/frame_bars.h"
 #include "app/shell/document/notify.h"
@@ -32,6 +33,7 @@ void ShowActiveImageInBars() {
     UpdateUndoButtons();
     RefreshPaletteBar();
     FillLayerTree();
+    ShowToolControls();
 }
 
 void MakeActive(int slot) {
@@ -154,6 +156,7 @@ bool CreateImageWindow(int index) {
     // Making the window may have activated others on the way.
     activeSlot = index;
     EnableToolBarButtons(true);
+    ShowToolControls();
     RelayoutImage(index);
     if (slot.ownsFile && IsImageFormat(FormatOf(slot.slotKind)))
         AddRecentFile(slot.slotPath);

@@ -1,5 +1,6 @@
 #include "app/shell/view/layout.h"
 
+#include "app/paint/toolbrush/toolbrush.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/frame/frame.h"
@@ -124,6 +125,7 @@ void LayoutImageWindow(int index, LayoutMode mode, Point focus) {
     if (!window || guard.Nested())
         return;
     SetImageWindowTitle(index);
+    ShowActiveZoom();
     if (IsIconic(window))
         return;
 

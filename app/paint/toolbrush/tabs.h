@@ -1,0 +1,35 @@
+// What the ToolBrush window asks of its tabs. The layer list is in shell/layers.
+#pragma once
+
+#include "app/paint/toolbrush/pages.h"
+#include "common/pixels/geometry.h"
+#include "common/win/controls.h"
+
+// The Tools tab.
+void SetUpToolsTab();
+void SyncToolOptions();
+void SlideDegrees(int position);
+void SlideFade(int position);
+LRESULT CmdToolOptionList(HWND window, WORD id, WORD notification, HWND list);
+LRESULT CmdDeformUndoUpdate(HWND window, WORD id, WORD notification, HWND button);
+LRESULT CmdMaskMode(HWND window, WORD id, WORD notification, HWND radio);
+
+// The Brush tab, which edits toolSlot.
+void SetUpBrushTab();
+void SyncBrushControls();
+void PaintBrushPreview(HWND pane);
+void SlideBrushValue(Track track);
+LRESULT CmdBrushList(HWND window, WORD id, WORD notification, HWND list);
+LRESULT CmdBrushValueEdit(HWND window, WORD id, WORD notification, HWND edit);
+LRESULT CmdPresetButton(HWND window, WORD id, WORD notification, HWND button);
+
+// These fill the brush style list and the paper texture list. A pen or a texture that is in use stays so at its new
+// place in the list, and is given up if it has none.
+void LoadPenCatalog();
+void LoadAirBrushCatalog();
+
+// The Eye tab.
+void PaintLoupe(HWND pane);
+void PaintEyeNumbers(HDC dc);
+LRESULT CmdEyeButton(HWND window, WORD id, WORD notification, HWND button);
+LRESULT MsgToolBrushRButtonDown(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,17 @@
+// The controls of the dialogs for pens and paper textures.
+#pragma once
+
+// IDD_NEW_DATA
+#define IDC_NEWDATA_NAME 100
+#define IDC_NEWDATA_HEIGHT_SPIN 101
+#define IDC_NEWDATA_WIDTH_SPIN 102
+#define IDC_NEWDATA_HEIGHT 103
+#define IDC_NEWDATA_WIDTH 104
+#define IDC_NEWDATA_KIND 105
+
+// IDD_OPTION_DATA
+#define IDC_USEDDATA_USED 101
+#define IDC_USEDDATA_AVAILABLE 102
+#define IDC_USEDDATA_KIND 103
+#define IDC_USEDDATA_ADD 105
+#define IDC_USEDDATA_REMOVE 106
