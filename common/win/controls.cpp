@@ -174,5 +174,14 @@ void FillTabs(HWND parent, int id, std::span<const char* const> titles, int sele
         item.pszText = const_cast<char*>(titles[i]);
         SendDlgItemMessage(parent, id, TCM_INSERTITEM, i, reinterpret_cast<LPARAM>(&item));
     }
-    SendDlgItemMessage(parent, id, TCM_SETCURSEL, selected, 0);
+    SelectTab(parent, id, selected);
+}
+
+void SelectTab(HWND parent, int id, int index) {
+    SendDlgItemMessage(parent, id, TCM_SETCURSEL, index, 0);
+}
+
+std::optional<int> ChosenTab(LPARAM notification) {
+    const auto& event = *reinterpret_cast<const NMHDR*>(notification);
+    return event.code == TCN_SELCHANGE ? std::optional(TabCtrl_GetCurSel(event.hwndFrom)) : std::nullopt;
 }

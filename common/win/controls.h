@@ -77,3 +77,6 @@ std::optional<int> FindComboItem(HWND parent, int id, const std::string& text);
 // Tab controls.
 
 void FillTabs(HWND parent, int id, std::span<const char* const> titles, int selected);
+void SelectTab(HWND parent, int id, int index);
+// For WM_NOTIFY: the tab that the user has just chosen, or nothing for any other notification.
+std::optional<int> ChosenTab(LPARAM notification);

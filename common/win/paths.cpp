@@ -31,7 +31,7 @@ bool IsDeviceName(std::string_view name) {
     return stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL";
 }
 
-std::vector<std::string> FindNames(const std::string& pattern, bool (*wanted)(const WIN32_FIND_DATA&)) {
+std::vector<std::string> FindNames(const std::string& pattern, auto wanted) {
     std::vector<std::string> names;
     WIN32_FIND_DATA entry;
     const HANDLE search = FindFirstFile(pattern.c_str(), &entry);
@@ -108,9 +108,10 @@ std::vector<std::string> FilesIn(std::string_view folder, std::string_view patte
                      [](const WIN32_FIND_DATA& entry) { return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY); });
 }
 
-std::vector<std::string> FoldersIn(std::string_view folder) {
-    return FindNames(JoinPath(folder, "*"), [](const WIN32_FIND_DATA& entry) {
-        constexpr DWORD examined = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+std::vector<std::string> FoldersIn(std::string_view folder, HiddenFolders hidden) {
+    const DWORD unwanted = hidden == HiddenFolders::LeftOut ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM : 0;
+    return FindNames(JoinPath(folder, "*"), [=](const WIN32_FIND_DATA& entry) {
+        const DWORD examined = FILE_ATTRIBUTE_DIRECTORY | unwanted;
         return (entry.dwFileAttributes & examined) == FILE_ATTRIBUTE_DIRECTORY && entry.cFileName[0] != '.';
     });
 }

@@ -28,9 +28,11 @@ bool IsPlainFileName(std::string_view name);
 
 bool FileExists(const std::string& path);
 
-// Names, in the file system's order. Subfolders that are hidden or begin with a full stop are left out.
+enum class HiddenFolders { LeftOut, Listed };
+
+// Names, in the file system's order. Subfolders that begin with a full stop are always left out.
 std::vector<std::string> FilesIn(std::string_view folder, std::string_view pattern = "*");
-std::vector<std::string> FoldersIn(std::string_view folder);
+std::vector<std::string> FoldersIn(std::string_view folder, HiddenFolders hidden = HiddenFolders::LeftOut);
 
 // "C:\" and so on, in upper case.
 std::vector<std::string> DriveRoots();

@@ -34,12 +34,14 @@ struct BarButton {
 constexpr BarButton separatorButton{"Separator", 0, ButtonKind::Separator};
 constexpr BarButton gripButton{"Docking", 0, ButtonKind::Grip};
 
+struct BarRecord;
+
 struct BarDesign {
     const char* className;  // also the caption of the floating window
     int childId;
     int stripResource;
     std::span<const BarButton> buttons;
-    void (*act)(int button);
+    void (*act)(BarRecord& bar, int button);
 
     // The rest is for the bars that need it.
     std::span<const MSD> messages;  // searched before the engine's own table

@@ -45,7 +45,7 @@ void Toggle(BarRecord& bar, int button) {
         SetBarButtonState(bar, button, false);
     else
         LatchBarButton(bar, button);
-    bar.design.act(button);
+    bar.design.act(bar, button);
 }
 
 void Hold(BarRecord& bar, int button) {
@@ -58,7 +58,7 @@ void HoldAndRepeat(BarRecord& bar, int button) {
     Hold(bar, button);
     SetTimer(bar.hwnd, bar.design.repeatTimer, bar.design.repeatInterval, nullptr);
     bar.repeats = 0;
-    bar.design.act(button);
+    bar.design.act(bar, button);
 }
 
 void LetGo(BarRecord& bar) {
@@ -99,7 +99,7 @@ LRESULT MsgBarLButtonUp(HWND window, UINT, WPARAM, LPARAM lparam) {
     const std::optional<int> held = bar.pressedButton;
     LetGo(bar);
     if (held && held == ButtonAt(bar, MousePoint(lparam)) && bar.design.buttons[*held].kind != ButtonKind::Repeating)
-        bar.design.act(*held);
+        bar.design.act(bar, *held);
     return 0;
 }
 
@@ -133,7 +133,7 @@ LRESULT MsgBarTimer(HWND window, UINT, WPARAM timer, LPARAM) {
         OnTooltipTimer(timer);
     } else if (bar.pressedButton) {
         ++bar.repeats;
-        bar.design.act(*bar.pressedButton);
+        bar.design.act(bar, *bar.pressedButton);
     }
     return 0;
 }

@@ -121,7 +121,7 @@ void ScrollStoredImages(int by) {
         imageBar.pressed[button] = selectionLatched && EntryOn(button) == barSelImage;
 }
 
-void ImageBarButton(int button) {
+void ImageBarButton(BarRecord&, int button) {
     if (button == moveUpButton || button == moveDownButton)
         ScrollStoredImages(button == moveUpButton ? -1 : 1);
     else if (button >= firstImageButton)

@@ -54,7 +54,7 @@ bool CloseClickWindow() {
 }
 
 // The strip gathers speed while an arrow is held.
-void PaletteBarButton(int button) {
+void PaletteBarButton(BarRecord&, int button) {
     const int scrollSteps = std::min(paletteBar.repeats + 1, ColorCount(ActiveSlot().slotBpp) / 2);
     const int cells = std::max(scrollSteps / 2, 1);
     ScrollPaletteStrip(button == colorsUpButton ? -cells : cells);

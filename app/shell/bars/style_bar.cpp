@@ -79,7 +79,7 @@ void OpenColorMap() {
     ShowColorMapDialog(frameWindow, ColorMapMode::Roles);
 }
 
-void StyleBarButton(int button) {
+void StyleBarButton(BarRecord&, int button) {
     switch (button) {
     case maskPaintButton: ToggleMaskPainting(); break;
     case animationButton: SendFrameCommand(IDM_ANIMATION); break;
@@ -116,5 +116,5 @@ void ChooseSelectionTool() {
     if (currentTool == Tool::Selection || currentTool == Tool::ColorRegion)
         return;
     LatchBarButton(styleBar, selectionToolButton);
-    StyleBarButton(selectionToolButton);
+    StyleBarButton(styleBar, selectionToolButton);
 }

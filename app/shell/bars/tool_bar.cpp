@@ -49,7 +49,7 @@ void ApplyZoomMode() {
     ShowToolControls();
 }
 
-void ToolBarButton(int button) {
+void ToolBarButton(BarRecord&, int button) {
     switch (button) {
     case zoomModeButton: return ApplyZoomMode();
     case imageModeButton: return ApplyImageMode();

@@ -30,3 +30,4 @@ inline CompressionOptions compressionOptions;
 
 // In milliseconds.
 inline int captureDelay = 1000;
+constexpr Range captureDelayRange{0, 32000};

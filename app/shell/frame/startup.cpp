@@ -30,9 +30,8 @@ std::string FindProgramFolder() {
 bool RegisterClasses() {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterViewerClass();
     RegisterToolBrushClass();
-    return RegisterFrameClass() && RegisterImageWindowClass() && RegisterBarClasses();
+    return RegisterFrameClass() && RegisterImageWindowClass() && RegisterBarClasses() && RegisterViewerClass();
 }
 
 // The window itself, or the nearest of its parents, that has a command table.

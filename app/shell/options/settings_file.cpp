@@ -120,7 +120,6 @@ void CompressionFields(auto& file, CompressionOptions& options) {
 }
 
 void AllFields(auto& file) {
-    constexpr Range captureDelayRange{0, 32000};
     file.Skip(reservedBytes);
     FrameFields(file);
     file.Number(undoPages, {1, maxUndoPages});

@@ -1,0 +1,53 @@
+// The controls of the dialogs of File > Preferences, and of the about box.
+#pragma once
+
+// IDD_GRID. The radio buttons are in the order of GridMode.
+#define IDC_GRID_BOTH 100
+#define IDC_GRID_HORIZONTAL 101
+#define IDC_GRID_VERTICAL 102
+#define IDC_GRID_SPACING_X 103
+#define IDC_GRID_SPACING_Y 104
+#define IDC_GRID_START_X 105
+#define IDC_GRID_START_Y 106
+#define IDC_GRID_SPACING_X_SPIN 107
+#define IDC_GRID_SPACING_Y_SPIN 108
+#define IDC_GRID_START_X_SPIN 109
+#define IDC_GRID_START_Y_SPIN 110
+#define IDC_GRID_GET_COLOR 111
+#define IDC_GRID_SWATCH 112
+#define IDC_GRID_TIE 120
+
+// IDD_EXTENS, in the order of FileType.
+#define IDC_EXTENS_BMP 100
+#define IDC_EXTENS_GIF 101
+#define IDC_EXTENS_JPEG 102
+#define IDC_EXTENS_PNG 103
+#define IDC_EXTENS_PPM 104
+#define IDC_EXTENS_TGA 105
+#define IDC_EXTENS_PCX 106
+#define IDC_EXTENS_TIFF 107
+
+// IDD_PREFERENCES. Its pages share one run of radio buttons.
+#define IDC_PREF_CHOICE 100
+#define IDC_PREF_LAST_CHOICE 110
+#define IDC_PREF_TABS 200
+#define IDC_PREF_QUALITY_LABEL 201
+#define IDC_PREF_SMOOTHING_LABEL 202
+#define IDC_PREF_SMOOTHING 203
+#define IDC_PREF_QUALITY 204
+#define IDC_PREF_TITLE 300
+#define IDC_PREF_GIF_COLOR 400
+#define IDC_PREF_GET_COLOR 401
+
+// IDD_OPTION. Two of its pages share the number.
+#define IDC_OPTION_NUMBER 100
+#define IDC_OPTION_NUMBER_SPIN 101
+#define IDC_OPTION_UNDO_TEXT 102
+#define IDC_OPTION_CAPTURE_TEXT 103
+#define IDC_OPTION_FIT_WINDOW 104
+#define IDC_OPTION_BEEP 105
+#define IDC_OPTION_TABS 800
+
+// DIALOGAUTHOR.
+#define IDC_ABOUT_MAKER 426
+#define IDC_ABOUT_PAGE 427
