@@ -12,8 +12,8 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT)
 set(cxx_options -msse2 -mfpmath=sse -ffp-contract=off -fno-exceptions -fno-rtti
     -Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    # Windows calls back on a stack that is aligned to four bytes only.
-    list(APPEND cxx_options -mstackrealign)
+    # Windows calls back on a stack that is aligned to four bytes only, and its heap is aligned to eight.
+    list(APPEND cxx_options -mstackrealign -faligned-new=8)
 endif()
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${cxx_options}>")
 add_link_options(-static -Wl,--gc-sections -Wl,--no-insert-timestamp)
