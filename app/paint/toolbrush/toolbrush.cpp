@@ -219,9 +219,11 @@ void CreateToolBrushWindow(HWND frame) {
                                         : Point{std::max(frameRect.width - fromRight, 0), frameRect.y};
     const Size size = WindowSize(wholeBody);
     toolBrushWindow = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, toolBrushClass, toolBrushClass,
-                                     WS_POPUPWINDOW | WS_CAPTION | WS_VISIBLE | WS_CLIPSIBLINGS, corner.x, corner.y,
-                                     size.width, size.height, frame, nullptr, ThisModule(), nullptr);
-    if (!toolBrushWindow)
+                                     WS_POPUPWINDOW | WS_CAPTION | WS_CLIPSIBLINGS, corner.x, corner.y, size.width,
+                                     size.height, frame, nullptr, ThisModule(), nullptr);
+    if (toolBrushWindow)
+        ShowWindow(toolBrushWindow, SW_SHOWNA);
+    else
         ShowMessage(frame, "NO_TOOL_BRUSH", nullptr, MB_OK);
 }
 

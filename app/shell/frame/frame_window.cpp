@@ -57,7 +57,6 @@ LRESULT MsgFrameCreate(HWND frame, UINT, WPARAM, LPARAM) {
         return -1;
     }
     CreateStatusBar(frame);
-    CreateToolBrushWindow(frame);
     EnableToolBarButtons(false);
     StartRecentFiles(GetSubMenu(frameMenu, 0));
     return 0;
@@ -210,6 +209,8 @@ bool CreateFrameWindow() {
         return false;
     ShowWindow(frameWindow, show);
     RelayoutFrame();
+    // A window manager keeps it above its owner only if that is on the screen first.
+    CreateToolBrushWindow(frameWindow);
     SetForegroundWindow(frameWindow);
     UpdateWindow(frameWindow);
     return true;
