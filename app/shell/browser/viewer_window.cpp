@@ -65,9 +65,24 @@ LRESULT MsgViewerGone(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProc(window, message, wparam, lparam);
 }
 
+void SetOwner(HWND window, HWND owner) {
+    SetWindowLongPtr(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+// Some desktops minimize an owner along with its window, so a hidden window stands in for the frame meanwhile.
+void MinimizeAlone(HWND window) {
+    static const HWND standIn =
+        CreateWindow("static", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_HIDE);
+    SetOwner(window, standIn);
+    ShowWindow(window, SW_SHOWMINNOACTIVE);
+    SetActiveWindow(frameWindow);
+}
+
 LRESULT MsgViewerSize(HWND window, UINT, WPARAM, LPARAM) {
     if (IsIconic(window))
         return 0;
+    SetOwner(window, frameWindow);
     Viewer& viewer = ViewerOf(window);
     const Rect client = ClientRect(window);
     const int treeWidth = WindowRect(viewer.tree).width, height = client.height - barThickness;
@@ -87,10 +102,8 @@ void OpenFromViewer(const Viewer& viewer) {
     if (!SlotOfPath(path) && !FirstFreeSlot())
         return ReportTooManyFiles(frameWindow);
     OpenOrActivate(path);
-    if (!SlotOfPath(path))
-        return;
-    ShowWindow(viewer.window, SW_MINIMIZE);
-    SetActiveWindow(frameWindow);
+    if (SlotOfPath(path))
+        MinimizeAlone(viewer.window);
 }
 
 LRESULT OnTreeEvent(Viewer& viewer, const NMTREEVIEW& event) {
@@ -127,7 +140,7 @@ constexpr MSD rgmsdViewer[] = {
 constexpr MSDI msdiViewer{rgmsdViewer, edwpWindow};
 
 bool CreateViewerWindow() {
-    const HWND window = CreateWindowEx(WS_EX_CLIENTEDGE, viewerClass, "Korvelt - Viewer",
+    const HWND window = CreateWindowEx(WS_EX_CLIENTEDGE | WS_EX_APPWINDOW, viewerClass, "Korvelt - Viewer",
                                        WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, restoredSize.width,
                                        restoredSize.height, frameWindow, nullptr, ThisModule(), nullptr);
     if (!window)
