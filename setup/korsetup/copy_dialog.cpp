@@ -71,7 +71,7 @@ void ExpandNextRow() {
 
 LRESULT MsgCopInit(HWND dialog, UINT, WPARAM, LPARAM) {
     copyDialog = dialog;
-    for (const char* subfolder : programSubfolders)
+    for (const char* subfolder : makeDir)
         CreateDirectory(JoinPath(installDir, subfolder).c_str(), nullptr);
     StartScaleStatusBar(GetDlgItem(dialog, IDC_COPY_BAR), payloadRowCount - 1, fullPercentageCount);
     StartStep(Step::ExpansionTick, tickInterval);

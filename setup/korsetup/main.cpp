@@ -51,7 +51,7 @@ LRESULT MsgTimer(HWND, UINT, WPARAM timer, LPARAM) {
 }
 
 LRESULT MsgPaint(HWND, UINT, WPARAM, LPARAM) {
-    PaintBackdrop(backdropBitmap.get(), backdropSize);
+    paintMap(backdropBitmap.get(), backdropSize);
     return 0;
 }
 

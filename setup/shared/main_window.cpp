@@ -45,7 +45,7 @@ std::array<RGBQUAD, 256> BlueRamp() {
     return colors;
 }
 
-void PaintBackdrop(HBITMAP bitmap, Size bitmapSize) {
+void paintMap(HBITMAP bitmap, Size bitmapSize) {
     const PaintDC dc(mainWindow);
     if (!bitmap)
         return;

@@ -20,7 +20,7 @@ void CoverScreen(HWND window, HWND insertAfter);
 // From black to pure blue: the colours of both backdrops on a palette screen.
 std::array<RGBQUAD, 256> BlueRamp();
 // For WM_PAINT: stretches the bitmap, if there is one, over the screen.
-void PaintBackdrop(HBITMAP bitmap, Size bitmapSize);
+void paintMap(HBITMAP bitmap, Size bitmapSize);
 
 // In milliseconds.
 constexpr UINT stepPause = 100, tickInterval = 50;

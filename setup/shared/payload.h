@@ -11,4 +11,5 @@ inline constexpr PayloadRow payload[] = {
 };
 inline constexpr int payloadRowCount = sizeof payload / sizeof *payload;
 
-inline constexpr const char* programSubfolders[] = {"KvImage", "Pen", "AirBrush", "Filters"};
+// The subfolders.
+inline constexpr const char* makeDir[] = {"KvImage", "Pen", "AirBrush", "Filters"};

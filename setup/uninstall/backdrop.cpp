@@ -41,7 +41,7 @@ void DrawTitle(HBITMAP bitmap) {
 
 }  // namespace
 
-GdiObject<HBITMAP> MakeBackdrop(Size size) {
+GdiObject<HBITMAP> Loading(Size size) {
     std::optional<LayerHeader> header = LayerHeader::For(size.width, size.height, 8);
     if (!header)
         return nullptr;

@@ -4,5 +4,5 @@
 #include "common/pixels/geometry.h"
 #include "common/win/guards.h"
 
-// Null when memory is short.
-GdiObject<HBITMAP> MakeBackdrop(Size size);
+// Makes the picture. Null when memory is short.
+GdiObject<HBITMAP> Loading(Size size);

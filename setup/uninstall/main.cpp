@@ -23,7 +23,7 @@ void RunStep(Step step) {
         StopStepTimer();
     switch (step) {
     case Step::Confirmation: return RemoveIfConfirmed();
-    case Step::DeletionTick: return DeletionTick();
+    case Step::DeletionTick: return disp();
     case Step::Removed:
         return EndWithMessage("Korvelt software was successfully removed from your computer", "Uninstall",
                               MB_ICONWARNING);
@@ -35,7 +35,7 @@ void RunStep(Step step) {
 LRESULT MsgCreate(HWND window, UINT, WPARAM, LPARAM) {
     CoverScreen(window, HWND_TOPMOST);
     backdropSize = ScreenSize();
-    backdropBitmap = MakeBackdrop(backdropSize);
+    backdropBitmap = Loading(backdropSize);
     StartStep(Step::Confirmation);
     return 0;
 }
@@ -46,7 +46,7 @@ LRESULT MsgTimer(HWND, UINT, WPARAM timer, LPARAM) {
 }
 
 LRESULT MsgPaint(HWND, UINT, WPARAM, LPARAM) {
-    PaintBackdrop(backdropBitmap.get(), backdropSize);
+    paintMap(backdropBitmap.get(), backdropSize);
     return 0;
 }
 

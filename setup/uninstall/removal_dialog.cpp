@@ -17,7 +17,8 @@
 namespace {
 
 struct Installation {
-    std::string programFolder, startMenuFolder;
+    std::string workdir;  // the program folder
+    std::string scpath;   // the shortcuts' folder in the Start menu
 };
 
 HWND removalDialog;
@@ -30,12 +31,18 @@ std::optional<Installation> FindInstallation() {
     const RegistryKey key = OpenKey(HKEY_LOCAL_MACHINE, uninstallKey);
     const Installation found{ReadKeyText(key, programFolderValue).value_or(""),
                              ReadKeyText(key, shortcutFolderValue).value_or("")};
-    if (found.programFolder.empty() || found.startMenuFolder.empty())
+    if (found.workdir.empty() || found.scpath.empty())
         return std::nullopt;
     return found;
 }
 
-void CleanRegistry() {
+// Reads where the program is, and removes its entries from the registry.
+void kkey() {
+    installation = FindInstallation();
+    if (!installation)
+        ShowError(removalDialog,
+                  "ERROR - Could not read from RegistermSome of Korvelt files you must delete by yourself !!!",
+                  "ERROR");
     DeleteKey(HKEY_LOCAL_MACHINE, uninstallKey);
     DeleteKey(HKEY_LOCAL_MACHINE, appPathsKey);
     RemoveClassAssociations();
@@ -47,15 +54,17 @@ void DeleteNextRow() {
     if (nextRow++ > 0)
         ProcessScaleStatusBar();
     if (installation)
-        DeleteFile((installation->programFolder + target).c_str());
+        DeleteFile((installation->workdir + target).c_str());
 }
 
 void RemoveFoldersAndShortcuts(const Installation& from) {
-    for (const char* subfolder : programSubfolders)
-        RemoveDirectory(JoinPath(from.programFolder, subfolder).c_str());
+    // A shortcut starts the program in its own folder, which cannot be removed while it is the current one.
+    SetCurrentDirectory(from.workdir.c_str());
+    for (const char* subfolder : makeDir)
+        RemoveDirectory(JoinPath(from.workdir, subfolder).c_str());
     for (const Shortcut& shortcut : shortcuts)
-        DeleteFile(JoinPath(from.startMenuFolder, shortcut.link).c_str());
-    RemoveDirectory(from.startMenuFolder.c_str());
+        DeleteFile(JoinPath(from.scpath, shortcut.link).c_str());
+    RemoveDirectory(from.scpath.c_str());
 }
 
 void EndRemoval(int result) {
@@ -66,11 +75,7 @@ void EndRemoval(int result) {
 
 LRESULT MsgCopInit(HWND dialog, UINT, WPARAM, LPARAM) {
     removalDialog = dialog;
-    installation = FindInstallation();
-    if (!installation)
-        ShowError(dialog, "ERROR - Could not read from RegistermSome of Korvelt files you must delete by yourself !!!",
-                  "ERROR");
-    CleanRegistry();
+    kkey();
     StartScaleStatusBar(GetDlgItem(dialog, IDC_REMOVAL_BAR), payloadRowCount - 2);
     StartStep(Step::DeletionTick, tickInterval);
     return TRUE;
@@ -90,7 +95,7 @@ constexpr MSDI msdiCop{rgmsdCop};
 
 }  // namespace
 
-void DeletionTick() {
+void disp() {
     if (stopDel)
         return EndRemoval(IDCANCEL);
     if (nextRow < payloadRowCount)

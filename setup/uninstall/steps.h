@@ -8,4 +8,4 @@ enum class Step { Confirmation = 1, DeletionTick, Removed, NotFound, Canceled = 
 Step CmdCop();
 
 // Deletes one more file, while CmdCop's dialog is open.
-void DeletionTick();
+void disp();

@@ -14,7 +14,8 @@ protected:
     void SetUp() override { Install("My Korvelt"); }
 
     void Start(int answer) {
-        program.emplace(home + "\\uninstall.exe", "", folder.Path());
+        // In the folder of its shortcut, as the Start menu does.
+        program.emplace(home + "\\uninstall.exe", "", StartMenu() + "\\My Korvelt");
         EXPECT_EQ(Answer(answer), "Uninstall: Are you sure you want to remove Korvelt software?");
     }
 };
