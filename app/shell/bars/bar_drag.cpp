@@ -3,9 +3,10 @@
 #include "app/shell/bars/bar_records.h"
 #include "app/shell/bars/docking.h"
 #include "app/shell/bars/frame_bars.h"
+#include "app/shell/document/notify.h"
 #include "app/shell/frame/frame.h"
-#include "app/shell/frame/messages.h"
 #include "app/shell/frame/status_bar.h"
+#include "common/win/guards.h"
 #include "common/win/window.h"
 
 namespace {
@@ -26,7 +27,8 @@ Rect dragRect;  // the outline that is on the screen
 // Drawn twice, it is gone again. It flips the top bit of each channel only: the workspace is a middle grey, which
 // inverts to itself.
 void InvertOutline() {
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, drag.docks ? dockingPenWidth : floatingPenWidth, RGB(128, 128, 128)));
+    constexpr COLORREF topBits = RGB(128, 128, 128);
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, drag.docks ? dockingPenWidth : floatingPenWidth, topBits));
     const WindowDC screen(nullptr);
     const SavedDC saved(screen);
     SelectObject(screen, pen.get());
@@ -73,7 +75,7 @@ void EndBarDrag() {
     bar.side = drag.dragSide;
     const Rect place = Rect::At(dragRect.Origin(), FloatingBarSize(bar, dragRect));
     if (!(drag.docks ? CreateBar(frameWindow, bar) : CreateFloatingBar(frameWindow, bar, place)))
-        ShowNumberedError(MSG_OUT_OF_MEMORY);
+        ReportOutOfMemory();
     std::ranges::transform(frameBars, barDockSide.begin(), &BarRecord::side);
     RelayoutFrame();
     if (&bar == &paletteBar)

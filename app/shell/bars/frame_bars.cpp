@@ -80,7 +80,6 @@ void EnableToolBarButtons(bool enable) {
     EnableButtons(styleBar, penToolButton, colorMapButton, enable);
     EnableButtons(paletteBar, colorsUpButton, colorsDownButton, enable);
     UpdateUndoButtons();
-    RefreshPaletteBar();
 }
 
 LRESULT CmdToggleToolBar(HWND, WORD, WORD, HWND) {

@@ -33,7 +33,7 @@ void EnableToolBarButtons(bool enable);
 void ShowToolBrushButton(bool pressed);
 void ShowFullScreenButton(bool pressed);
 
-// Makes the selection tool current as its StyleBar button does, unless a tool that moves selections is current already.
+// Makes the selection tool current as its StyleBar button does, unless it or the colour-region tool is current.
 void ChooseSelectionTool();
 
 // A bar is dragged through the frame, which hands on this timer, WM_MOUSEMOVE, WM_LBUTTONUP and WM_CAPTURECHANGED.

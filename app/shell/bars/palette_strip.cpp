@@ -1,6 +1,7 @@
 #include "app/shell/bars/palette_strip.h"
 
 #include "app/shell/bars/bar_records.h"
+#include "app/shell/colors/color_grid.h"
 #include "app/shell/colors/color_roles.h"
 #include "app/shell/colors/spectrum.h"
 #include "app/shell/frame/drawing.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int cellPitch = 20, cellSize = 18, blockSize = 4;
+constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
 
 // Where the strip starts, after the buttons and the list of roles.
 constexpr int horizontalStart = 148, verticalStart = 112, stripTop = 6;
@@ -60,11 +62,11 @@ Rect InClientArea(Rect place) {
 
 void DrawRoleLetter(HDC dc, Rect cell, RGBQUAD color) {
     constexpr Point enabledOrigin{6, 4}, disabledOrigin{3, 4};
+    constexpr int lightLimit = 180;
     const bool enabled = IsRoleEnabled(paletteRole);
-    const bool light = color.rgbRed > 180 || color.rgbGreen > 180 || color.rgbBlue > 240;
     DrawLabel(dc, cell.Origin() + (enabled ? enabledOrigin : disabledOrigin),
               std::string(enabled ? "" : "X") + roleLetters[paletteRole], labelFont.get(),
-              light ? RGB(0, 0, 0) : RGB(255, 255, 255));
+              IsLight(color, lightLimit) ? black : white);
 }
 
 void DrawCells(HDC dc) {
@@ -89,8 +91,9 @@ void CrossOut(HDC dc, Rect area, HPEN pen) {
 }
 
 void DrawSpectrumMarker(HDC dc, int block) {
+    constexpr int lightestDarkSum = 300;
     const Bgr under = spectrum[block];
-    const bool dark = under.red + under.green + under.blue <= 300;
+    const bool dark = under.red + under.green + under.blue <= lightestDarkSum;
     const COLORREF color = dark ? sysColors.highlight : sysColors.darkShadow;
     const Rect square = InClientArea(ChoiceRect(block)), ring = square.Grown(blockSize);
     FillArea(dc, square, color);
@@ -103,7 +106,7 @@ void DrawSpectrum(HDC dc) {
     const Rect shown = Oriented(ShownStrip(), paletteBar.side);
     const SavedDC saved(dc);
     ClipTo(dc, shown);
-    FillArea(dc, shown, RGB(0, 0, 0));
+    FillArea(dc, shown, black);
 
     const Point offset{ShownStrip().x - Scroll(), 0};
     const int first = Scroll() / blockSize * spectrumLanes;

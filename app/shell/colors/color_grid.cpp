@@ -14,7 +14,7 @@ void DrawColorCells(HDC dc, const ColorGrid& grid, std::span<const RGBQUAD> colo
 
 void DrawCellLetter(HDC dc, Rect cell, RGBQUAD color, char letter) {
     constexpr Point letterOrigin{4, 1};
-    const bool light = color.rgbRed > 200 || color.rgbGreen > 200 || color.rgbBlue > 240;
+    constexpr int lightLimit = 200;
     DrawLabel(dc, cell.Origin() + letterOrigin, {letter}, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)),
-              light ? sysColors.darkShadow : sysColors.highlight);
+              IsLight(color, lightLimit) ? sysColors.darkShadow : sysColors.highlight);
 }

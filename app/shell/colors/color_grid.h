@@ -29,5 +29,11 @@ struct ColorGrid {
 // Outlines the cells in the dark shadow colour, or in the highlight colour where `counts` has pixels for them.
 void DrawColorCells(HDC dc, const ColorGrid& grid, std::span<const RGBQUAD> colors, std::span<const int> counts = {});
 
+// Whether a letter on this colour must be dark. Red and green count as light above `limit`, blue only when nearly full.
+constexpr bool IsLight(RGBQUAD color, int limit) {
+    constexpr int blueLimit = 240;
+    return color.rgbRed > limit || color.rgbGreen > limit || color.rgbBlue > blueLimit;
+}
+
 // In a colour that can be read on the cell's own.
 void DrawCellLetter(HDC dc, Rect cell, RGBQUAD color, char letter);

@@ -22,16 +22,20 @@ std::array<uint8_t, reservedRole + 1> roleIndexes;  // the roles take them at OK
 std::vector<RGBQUAD> colorsBackup;
 bool colorMapModified;
 
-// For a 24-bit image. Unlike the indexes, it changes at once.
-COLORREF& RoleColor() {
+// These two are for a 24-bit image, whose colours, unlike the indexes, change at once.
+COLORREF GetRoleColor() {
     return colorMapRole == reservedRole ? reservedRgb : ActiveSlot().slotColorRgb[colorMapRole];
+}
+
+void SetRoleColor(COLORREF color) {
+    (colorMapRole == reservedRole ? reservedRgb : ActiveSlot().slotColorRgb[colorMapRole]) = color;
 }
 
 void DrawColorMapInfo(HWND dialog) {
     const int cell = picker.hovered.value_or(roleIndexes[colorMapRole]);
     ShowCellChannels(dialog, cell);
     if (ActiveSlot().IsTrueColor()) {
-        const Bgr color = ToBgr(RoleColor());
+        const Bgr color = ToBgr(GetRoleColor());
         SetControlText(dialog, IDC_CELL_PIXELS,
                        Format("Current color = Red=%d, Gree=%d, Blue=%d", color.red, color.green, color.blue));
     } else {
@@ -91,7 +95,7 @@ LRESULT MsgColorMapLButtonUp(HWND dialog, UINT, WPARAM, LPARAM lparam) {
         return 0;
     roleIndexes[colorMapRole] = static_cast<uint8_t>(*cell);
     if (ActiveSlot().IsTrueColor())
-        RoleColor() = ToColorRef(ActiveSlot().Colors()[*cell]);
+        SetRoleColor(ToColorRef(ActiveSlot().Colors()[*cell]));
     ShowChange(dialog);
     return 0;
 }
@@ -120,7 +124,7 @@ LRESULT CmdPalette(HWND dialog, WORD command, WORD, HWND) {
 }
 
 LRESULT CmdCustomColor(HWND dialog, WORD, WORD, HWND) {
-    RoleColor() = ChooseColorKeep(dialog, RoleColor());
+    SetRoleColor(ChooseColorKeep(dialog, GetRoleColor()));
     ShowChange(dialog);
     return 0;
 }

@@ -72,13 +72,9 @@ bool AdoptImage(NewImage image) {
     const int previous = activeSlot;
     if (!FillFreeSlot(std::move(image)))
         return false;
-    if (!CreateImageWindow(activeSlot)) {
-        GiveUpActiveSlot(previous);
-        ReportOutOfMemory();
-        return false;
-    }
-    RefreshPaletteBar();
-    FillLayerTree();
-    UpdateUndoButtons();
-    return true;
+    if (CreateImageWindow(activeSlot))
+        return true;
+    GiveUpActiveSlot(previous);
+    ReportOutOfMemory();
+    return false;
 }

@@ -34,6 +34,12 @@ void MakeRoom(UndoRecord& history, UndoAction action) {
     }
 }
 
+void WarnOfLastStep() {
+    constexpr int beeps = 3;
+    for (int beep = 0; beep < beeps; ++beep)
+        MessageBeep(UINT_MAX);
+}
+
 UndoResult Record(UndoAction action, UndoOp op) {
     UndoRecord& history = History();
     const bool wasFull = history.current == history.capacity;
@@ -54,8 +60,7 @@ UndoResult Record(UndoAction action, UndoOp op) {
         return UndoResult::Failed;
     }
     if (beepBeforeLastUndo && action == UndoAction::Record && !wasFull && history.current == history.capacity)
-        for (int beep = 0; beep < 3; ++beep)
-            MessageBeep(UINT_MAX);
+        WarnOfLastStep();
     return UndoResult::SameLook;
 }
 
@@ -124,8 +129,8 @@ UndoResult Restore(int index) {
     return newSize ? UndoResult::NewSize : newColors ? UndoResult::NewColors : UndoResult::SameLook;
 }
 
-// One past the current step when even that does not fit the image.
-int MarkedStep() {
+// The mark. One past the current step when even that does not fit the image.
+int backStep() {
     const Slot& slot = ActiveSlot();
     const UndoRecord& history = History();
     const auto fits = [&](const UndoSnapshot& step) {
@@ -162,10 +167,10 @@ const Picture& CurrentSnapshot(int layer) {
 }
 
 const Picture* MarkedSnapshot() {
-    const int mark = MarkedStep();
+    const int mark = backStep();
     return mark <= History().current ? &History().steps[mark].layers[ActiveSlot().activeLayer] : nullptr;
 }
 
 bool MarkIsCurrentStep() {
-    return MarkedStep() >= History().current;
+    return backStep() >= History().current;
 }

@@ -10,9 +10,11 @@ HPALETTE ScreenPalette() {
 }
 
 void CreateDrawingObjects() {
-    labelFont.reset(CreateZelFont(FALSE, FALSE, FW_NORMAL, 5, 11));
-    uiFont.reset(CreateZelFont(FALSE, FALSE, FW_NORMAL, 5, 13));
-    tooltipBrush.reset(CreateSolidBrush(RGB(255, 255, 192)));
+    constexpr int letterWidth = 5, labelHeight = 11, uiHeight = 13;
+    constexpr COLORREF paleYellow = RGB(255, 255, 192);
+    labelFont.reset(CreateZelFont(FALSE, FALSE, FW_NORMAL, letterWidth, labelHeight));
+    uiFont.reset(CreateZelFont(FALSE, FALSE, FW_NORMAL, letterWidth, uiHeight));
+    tooltipBrush.reset(CreateSolidBrush(paleYellow));
     UpdateScreenFacts();
     UpdateSysColors();
 }

@@ -37,6 +37,8 @@ LRESULT CmdCompileOption(HWND, WORD command, WORD, HWND) {
     return 0;
 }
 
+constexpr PFNCMD CmdHelp = CmdShowHelp<HelpTopic::Contents>;
+
 constexpr CMD rgcmdMain[] = {
     // Without a menu item.
     {IDM_HAND_OFF, CmdHandOff},
@@ -146,7 +148,7 @@ constexpr CMD rgcmdMain[] = {
     {IDM_FIT_TO_IMAGE, CmdFitToImage},
 
     // Help.
-    {IDM_HELP, CmdShowHelp<HelpTopic::Contents>},
+    {IDM_HELP, CmdHelp},
     {IDM_ABOUT, CmdAbout},
 };
 

@@ -86,7 +86,7 @@ LRESULT MsgFrameClose(HWND frame, UINT, WPARAM, LPARAM) {
     if (!CloseAllImages())
         return 0;
     RememberPlace(frame);
-    SaveSettings();
+    SaveLoadSettings(SettingsAccess::Write);
     CloseHelp();
     DestroyWindow(frame);
     return 0;

@@ -9,7 +9,8 @@ namespace {
 bool helpOpened = false;
 
 void TellHelpViewer(UINT command, ULONG_PTR argument) {
-    WinHelp(frameWindow, JoinPath(programFolder, "KORHELP.HLP").c_str(), command, argument);
+    const std::string helpFilePath = JoinPath(programFolder, "KORHELP.HLP");
+    WinHelp(frameWindow, helpFilePath.c_str(), command, argument);
 }
 
 }  // namespace

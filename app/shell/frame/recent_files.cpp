@@ -11,7 +11,8 @@ namespace {
 HMENU fileMenu;
 
 bool IsUnused(const std::string& entry) {
-    return entry.size() <= 4;
+    constexpr size_t shortestPath = 5;
+    return entry.size() < shortestPath;
 }
 
 // A single ampersand would underline the next letter.

@@ -30,8 +30,8 @@ std::string FindProgramFolder() {
 bool RegisterClasses() {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterToolBrushClass();
-    return RegisterFrameClass() && RegisterImageWindowClass() && RegisterBarClasses() && RegisterViewerClass();
+    return RegisterFrameClass() && RegisterImageWindowClass() && RegisterBarClasses() && RegisterViewerClass() &&
+           RegisterToolBrushClass();
 }
 
 // The window itself, or the nearest of its parents, that has a command table.
@@ -81,7 +81,7 @@ int RunEditor(const char* commandLine) {
     if (previousFrame && (!path || HandOff(*path, previousFrame)))
         return 0;
 
-    LoadSettings();
+    SaveLoadSettings(SettingsAccess::Read);
     InitToolSettings();
     if (!RegisterClasses() || !CreateFrameWindow())
         return 0;

@@ -149,10 +149,6 @@ void AllFields(auto& file) {
         file.Path(path);
 }
 
-std::string SettingsPath() {
-    return JoinPath(programFolder, "korvelt.cfg");
-}
-
 }  // namespace
 
 void DecodeSettings(std::span<const uint8_t> bytes) {
@@ -166,11 +162,10 @@ std::vector<uint8_t> EncodeSettings() {
     return std::move(encoder.out);
 }
 
-void LoadSettings() {
-    if (const std::optional<PageBuffer> file = ReadWholeFile(SettingsPath()))
+void SaveLoadSettings(SettingsAccess access) {
+    const std::string path = JoinPath(programFolder, "korvelt.cfg");
+    if (access == SettingsAccess::Write)
+        std::ignore = ReplaceWholeFile(path, EncodeSettings());
+    else if (const std::optional<PageBuffer> file = ReadWholeFile(path))
         DecodeSettings(file->Bytes());
-}
-
-void SaveSettings() {
-    std::ignore = ReplaceWholeFile(SettingsPath(), EncodeSettings());
 }

@@ -10,6 +10,7 @@
 void DecodeSettings(std::span<const uint8_t> bytes);
 std::vector<uint8_t> EncodeSettings();
 
-// Both say nothing when they fail.
-void LoadSettings();
-void SaveSettings();
+enum class SettingsAccess { Read, Write };
+
+// Says nothing when it fails.
+void SaveLoadSettings(SettingsAccess access);

@@ -31,9 +31,8 @@ bool TakeFocus(HWND window) {
     return slot.has_value();
 }
 
-void ShowMousePosition(HWND window, Point point) {
-    if (rulersShown)
-        TrackRulerCursor(window, point);
+// The image coordinates under the mouse.
+void ShowDragSize(Point point) {
     const Point pixel = ActiveSlot().view.ToImage(point);
     SetStatusText(StatusPart::Position, Format("%d x %d", pixel.x, pixel.y));
 }
@@ -58,8 +57,11 @@ LRESULT MsgImageMouseMove(HWND window, UINT, WPARAM, LPARAM lparam) {
     if (!IsActiveImage(window) || barDragActive)
         return 0;
     const Point point = MousePoint(lparam);
-    if (!IsOnRuler(point))
-        ShowMousePosition(window, point);
+    if (!IsOnRuler(point)) {
+        if (rulersShown)
+            TrackRulerCursor(window, point);
+        ShowDragSize(point);
+    }
     FollowMouse(window, point, MouseEvent::Move);
     PaintEyeView(point);
     return 0;

@@ -30,7 +30,6 @@ void LeaveImage(int slot) {
 
 void ShowActiveImageInBars() {
     EnableToolBarButtons(HasImage());
-    UpdateUndoButtons();
     RefreshPaletteBar();
     FillLayerTree();
     ShowToolControls();
@@ -155,9 +154,8 @@ bool CreateImageWindow(int index) {
     slot.maximizedFlag = IsZoomed(slot.slotWindow);
     // Making the window may have activated others on the way.
     activeSlot = index;
-    EnableToolBarButtons(true);
-    ShowToolControls();
     RelayoutImage(index);
+    ShowActiveImageInBars();
     if (slot.ownsFile && IsImageFormat(FormatOf(slot.slotKind)))
         AddRecentFile(slot.slotPath);
     return true;

@@ -64,7 +64,7 @@ void SetScrollBar(HWND window, int bar, bool shown, int length, int page, int po
     SetScrollInfo(window, bar, &info, TRUE);
 }
 
-void SetView(Slot& slot, Point scroll) {
+void UpdateVisibleRect(Slot& slot, Point scroll) {
     const Rect area = ViewArea(slot.slotWindow);
     const Size size = slot.slotSize(), page = slot.view.ToImage(area.Extent());
     slot.view = FitViewport(size, slot.view.slotZoom, area, scroll);
@@ -75,7 +75,7 @@ void SetView(Slot& slot, Point scroll) {
 
 void ScrollTo(int slot, Point scroll) {
     const Rect before = slots[slot].view.viewScroll;
-    SetView(slots[slot], scroll);
+    UpdateVisibleRect(slots[slot], scroll);
     if (slots[slot].view.viewScroll != before)
         RepaintImage(slot);
 }
@@ -139,7 +139,7 @@ void LayoutImageWindow(int index, LayoutMode mode, Point focus) {
         scroll.x += FocusScroll(focus.x, ViewArea(window).width, slot.view.slotZoom);
         scroll.y += FocusScroll(focus.y, ViewArea(window).height, slot.view.slotZoom);
     }
-    SetView(slot, scroll);
+    UpdateVisibleRect(slot, scroll);
 
     EraseRulerMarks();
     ValidateRect(window, nullptr);

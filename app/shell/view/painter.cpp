@@ -7,28 +7,28 @@
 
 namespace {
 
-// A tile is as wide as the area to paint and so low that it stays in the processor's cache on its way to the screen.
-constexpr int tileHeight = 32;
+// A tile is scaled in bands so low that each stays in the processor's cache on its way to the screen.
+constexpr int bandHeight = 32;
 
-void BlitViewTiles(HDC dc, Slot& slot, Rect area) {
+void BlitViewTile(HDC dc, Slot& slot, Rect area) {
     const Viewport& view = slot.view;
     const Rect shown = ShownRect(view);
     const ConstPixelView source = slot.Display().TopDown().Part(view.viewScroll).TopDown();
     const std::vector<int> columns = ViewSteps(source.width, view.slotZoom);
     const std::vector<int> rows = ViewSteps(source.height, view.slotZoom);
 
-    LayerHeader tile = slot.MainLayer().layerHeader();
-    std::vector<uint8_t> tileBits(static_cast<size_t>(RowStride(area.width, tile.biBitCount)) * tileHeight);
+    LayerHeader band = slot.MainLayer().layerHeader();
+    std::vector<uint8_t> tileBits(static_cast<size_t>(RowStride(area.width, band.biBitCount)) * bandHeight);
     if (slot.IsTrueColor())
-        tile.biClrUsed = 0;
-    for (int top = area.y; top < area.Bottom(); top += tileHeight) {
-        const int height = std::min(tileHeight, area.Bottom() - top);
-        if (!tile.Reshape(area.width, height, tile.biBitCount))
+        band.biClrUsed = 0;
+    for (int top = area.y; top < area.Bottom(); top += bandHeight) {
+        const int height = std::min(bandHeight, area.Bottom() - top);
+        if (!band.Reshape(area.width, height, band.biBitCount))
             return;
         // Rows count from the bottom here, as in the buffers.
-        SamplePixels(source, tile.View(tileBits.data()), std::span(columns).subspan(area.x - shown.x),
+        SamplePixels(source, band.View(tileBits.data()), std::span(columns).subspan(area.x - shown.x),
                      std::span(rows).subspan(shown.Bottom() - top - height));
-        SetDIBitsToDevice(dc, area.x, top, area.width, height, 0, 0, 0, height, tileBits.data(), tile.Info(),
+        SetDIBitsToDevice(dc, area.x, top, area.width, height, 0, 0, 0, height, tileBits.data(), band.Info(),
                           DIB_RGB_COLORS);
     }
 }
@@ -60,9 +60,9 @@ void PaintViewPixels(HDC dc, Slot& slot, Rect area) {
     if (area.Empty())
         return;
     if (!gridShown)
-        return BlitViewTiles(dc, slot, area);
+        return BlitViewTile(dc, slot, area);
     PaintBuffered(dc, area, [&](HDC buffer) {
-        BlitViewTiles(buffer, slot, area);
+        BlitViewTile(buffer, slot, area);
         PaintGrid(buffer, slot.view, area);
     });
 }

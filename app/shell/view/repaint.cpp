@@ -14,7 +14,8 @@
 
 namespace {
 
-void PaintMargins(HDC dc, Rect image, Rect area) {
+// Hatches as much of `area` as neither the image nor a ruler covers.
+void FillMarginRect(HDC dc, Rect image, Rect area) {
     const SavedDC saved(dc);
     ExcludeClipRect(dc, image.x, image.y, image.Right(), image.Bottom());
     FillArea(dc, Intersection(area, Rect::FromEdges(rulerOffset(), rulerOffset(), area.Right(), area.Bottom())),
@@ -35,7 +36,7 @@ void PaintArea(HDC dc, int index, Rect area) {
     const bool active = index == activeSlot;
     const SelectedPalette palette(dc, active || !ScreenPalette() ? ScreenPalette() : halftonePalette.get(), !active);
     PaintViewPixels(dc, slot, area);
-    PaintMargins(dc, ShownRect(slot.view), area);
+    FillMarginRect(dc, ShownRect(slot.view), area);
     if (rulersShown)
         PaintRulers(slot.slotWindow, dc, slot.view, area);
     if (active)

@@ -10,6 +10,7 @@ namespace {
 
 // Across a ruler, in pixels from the window's edge. Ticks and marks end at the light line along the ruler's far side.
 constexpr int longTickTop = 9, longTickLeft = 8, shortTickStart = 12, lightLine = rulerSize - 1;
+constexpr int ticksPerLongTick = 10;
 constexpr int digitWidth = 5, digitHeight = 8;
 
 HWND markedWindow;
@@ -55,7 +56,7 @@ void DrawScale(HDC dc, Ruler ruler, const Viewport& view) {
     else
         for (int offset = 0; offset < shown.width; offset += pitch)
             drawTick(offset, shortTickStart);
-    for (int offset = 0; offset < shown.width; offset += 10 * pitch)
+    for (int offset = 0; offset < shown.width; offset += ticksPerLongTick * pitch)
         drawTick(offset, longTickStart);
     drawTick(shown.width - 1, longTickStart);
     for (int offset = 0; offset < shown.width; offset += LabelStep(pitch) * pitch)
