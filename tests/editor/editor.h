@@ -45,6 +45,7 @@ protected:
 
     // Saves the active image to its own file and reads that with ImageMagick.
     Dib Saved();
+    Rows SavedRows() { return RowsOf(Saved().Pixels()); }
 
     // The active image window, or null; and all of them.
     HWND ImageWindow();

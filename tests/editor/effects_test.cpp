@@ -19,8 +19,6 @@ bool PaneShows(const Dialog& dialog, int id, const Rows& expected) {
 
 class Effects : public EditorTest {
 protected:
-    Rows SavedRows() { return RowsOf(Saved().Pixels()); }
-
     // Works a dialog twice: Cancel must leave nothing, and OK one undo step whose middle row is `expected`.
     void ExpectEffect(WORD command, const std::function<void(Dialog)>& work, const std::vector<int>& expected) {
         SCOPED_TRACE(command);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/resources/dialogs/borders.h"
 #include "tests/editor/editor.h"
 
 namespace {
@@ -66,6 +67,28 @@ TEST_F(TextTest, EachStyleLooksDifferentAndTheTextFloats) {
         (dialog = OpenFontDialog()).Press(line);
         EXPECT_TRUE(looks.insert(Rendered(dialog)).second) << "check box " << line;
     }
+}
+
+TEST_F(TextTest, GetsABorderAndARunOfColours) {
+    constexpr int pen = 0x00FF00;
+    SetRoleRgb(penRole, pen);
+    Dialog dialog = OpenFontDialog();
+    dialog.Type(IDC_FONT_TEXT, "Border");
+    dialog.Press(IDC_FONT_BORDER);
+    const std::map<int, int> bordered = Histogram(Rendered(dialog));
+    ASSERT_TRUE(bordered.size() == 3 && bordered.contains(ink) && bordered.contains(pen));
+
+    (dialog = OpenFontDialog()).Press(IDC_FONT_ANIM_COLORS);
+    dialog.Press(IDC_FONT_ANIM_OPTIONS);
+    const Dialog options = NextDialog("animation options");
+    EXPECT_FALSE(options.Enabled(IDC_ANIM_AREA_ALL));
+    options.Press(IDC_ANIM_TO);
+    AnswerColorBox(0xFF0000);
+    options.Close();
+    std::map<int, int> swept = Histogram(Rendered(dialog));
+    EXPECT_GT(swept.size(), 6u);
+    EXPECT_FALSE(swept.contains(ink));
+    EXPECT_EQ(swept[paper], bordered.at(paper));
 }
 
 }  // namespace

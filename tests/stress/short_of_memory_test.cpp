@@ -157,3 +157,10 @@ TEST_F(ShortOfMemory, Filtering) {
         StarveCommand(command);
     }
 }
+
+TEST_F(ShortOfMemory, TurningAndReducing) {
+    for (WORD command : {IDM_QUARTER_TURN, IDM_DEPTH_8, IDM_DEPTH_4}) {
+        SCOPED_TRACE(command);
+        StarveCommand(command);
+    }
+}

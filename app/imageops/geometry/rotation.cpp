@@ -114,17 +114,16 @@ Outline TurnOutline(Size size, int angle, const Sector& sector) {
                 fourth = turn(sector.along + sector.across);
     const auto [left, right] = std::minmax({first.x, second.x, third.x, fourth.x});
     const auto [bottom, top] = std::minmax({first.y, second.y, third.y, fourth.y});
+    const Size canvas{std::max(right - left, 1), std::max(top - bottom, 1)};
 
     const auto edge = [&](Point from, Point to) {
         std::vector<Point> points = RasterizeEdge(from, to);
         for (Point& point : points)
-            point = sector.upright ? Point{point.y - bottom, right - point.x} : point - Point{left, bottom};
+            point =
+                sector.upright ? Point{point.y - bottom, left + canvas.width - point.x} : point - Point{left, bottom};
         return Edge{points};
     };
-    return {{std::max(right - left, 1), std::max(top - bottom, 1)},
-            edge(first, second),
-            edge(first, third),
-            edge(second, fourth)};
+    return {canvas, edge(first, second), edge(first, third), edge(second, fourth)};
 }
 
 struct Row {
