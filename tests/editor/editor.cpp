@@ -78,8 +78,7 @@ void EditorTest::TearDown() {
 }
 
 void EditorTest::Start(const std::string& arguments) {
-    // Where the real pointer rests on nothing that answers to it.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    ParkPointer();
     editor.emplace(folder.Path("Korvelt.exe"), arguments, folder.Path());
     ASSERT_TRUE(WaitUntil([&] { return !editor->Running() || !VisibleWindows(editor->Id(), "KORVELT").empty(); }));
     ASSERT_TRUE(editor->Running()) << "the editor did not start";

@@ -204,6 +204,13 @@ TEST_F(FrameTest, ExitAsksAboutEachModifiedImageAndStopsAtCancel) {
     EXPECT_FALSE(PixelsMatch(ReadWithImageMagick("no.bmp").Pixels(), changed.Pixels()));
 }
 
+TEST_F(FrameTest, AShutdownAsksAboutModifiedImagesToo) {
+    const Dib changed = OpenModified("photo.bmp");
+    Deliver(frame, WM_QUERYENDSESSION);
+    EXPECT_EQ(Answer(IDYES), Question("photo.bmp"));
+    EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("photo.bmp").Pixels(), changed.Pixels()));
+}
+
 TEST_F(FrameTest, AWindowClosesItsOwnImageAndStaysWhenTheSaveFails) {
     const Dib changed = OpenModified("behind.bmp");
     const HWND behind = ImageWindow();

@@ -31,6 +31,7 @@ void RunEditorWithErrands() {
 
 void InnerEditorTest::SetUp() {
     ASSERT_TRUE(RunOnHost("cp -r '" PROGRAM_FOLDER "/.' ."));
+    ParkPointer();
     editor = std::thread(RunEditorWithErrands);
     ASSERT_TRUE(WaitUntil([] { return !VisibleWindows(GetCurrentProcessId(), "KORVELT").empty(); }));
     Deliver(frameWindow, WM_NULL);

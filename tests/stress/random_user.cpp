@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include "app/resources/dialogs/browser.h"
 #include "app/shell/frame/frame_window.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
@@ -19,10 +20,17 @@ std::string ClassOf(HWND window) {
     return LowerCase(name);
 }
 
-// Help would start another program, and a folder tree leads to files that are not the test's.
+// Help would start another program, and the browser's tree leads to files that are not the test's.
 bool MayBeUsed(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control) && GetDlgCtrlID(control) != IDHELP &&
-           ClassOf(control) != LowerCase(WC_TREEVIEW);
+    const int id = GetDlgCtrlID(control);
+    const bool isLabel = ClassOf(control) == "static" && !WindowText(control).empty();
+    return IsWindowVisible(control) && IsWindowEnabled(control) && !isLabel && id != IDHELP && id != IDC_VIEWER_TREE;
+}
+
+// A docked bar is much longer than its buttons.
+Rect BusyPart(HWND window) {
+    constexpr int longestBar = 520;
+    return Intersection(ClientRect(window), Rect::Of({longestBar, longestBar}));
 }
 
 std::vector<HWND> ControlsOf(HWND window) {
@@ -44,7 +52,8 @@ void RandomUser::WorkDialog(const Dialog& dialog) {
     Narrate("  in \"" + dialog.Caption() + "\" " + dialog.Message());
     if (dialog.Control(cmb1) && dialog.Control(lst1))
         return WorkFileDialog(dialog);
-    if (!dialog.Message().empty() || OneIn(4)) {
+    const bool leadsToOtherFolders = dialog.Caption().ends_with("Browse folder");
+    if (!dialog.Message().empty() || leadsToOtherFolders || OneIn(4)) {
         std::vector<int> answers;
         for (int id : {IDOK, IDOK, IDCANCEL, IDYES, IDYES, IDNO})
             if (dialog.Enabled(id))
@@ -71,7 +80,7 @@ void RandomUser::WorkWindow(HWND window) {
     const std::vector<HWND> controls = ControlsOf(window);
     if (!controls.empty() && !OneIn(6))
         return WorkControl(OneOf(controls));
-    const Point point = PointIn(ClientRect(window));
+    const Point point = PointIn(OneIn(5) ? ClientRect(window) : BusyPart(window));
     const UINT press =
         OneOf(std::array{WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN});
     Narrate(Format("  mouse %x on %s at %d,%d", press, ClassOf(window).c_str(), point.x, point.y));
@@ -119,6 +128,17 @@ void RandomUser::WorkControl(HWND control) {
         const int index = Below(ask(TCM_GETITEMCOUNT));
         narrate(std::to_string(index));
         Deliver(control, TCM_SETCURFOCUS, index);
+    } else if (kind == LowerCase(WC_TREEVIEW)) {
+        const int index = Below(ask(TVM_GETCOUNT));
+        narrate(std::to_string(index));
+        HTREEITEM item = TreeView_GetRoot(control);
+        for (int i = 0; i < index; ++i)
+            item = TreeView_GetNextVisible(control, item);
+        Deliver(control, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    } else if (kind == LowerCase(WC_LISTVIEW)) {
+        const int index = Below(ask(LVM_GETITEMCOUNT));
+        narrate(std::to_string(index));
+        ListView_SetItemState(control, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     } else if (kind == "scrollbar") {
         const int request = Below(SB_THUMBPOSITION);
         narrate(std::to_string(request));

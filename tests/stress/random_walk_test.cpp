@@ -98,7 +98,7 @@ void RandomWalk::UseMouse() {
         if (message == WM_MOUSEMOVE)
             point = user.PointIn(area);
         Narrate(Format("mouse %x at %d,%d", message, point.x, point.y));
-        Deliver(window, message, 0, MAKELPARAM(point.x, point.y));
+        Deliver(window, message, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         if (WaitingDialog())
             return;
     }
@@ -124,7 +124,8 @@ void RandomWalk::UseToolWindow() {
     std::vector<HWND> windows = VisibleWindows(GetCurrentProcessId());
     for (HWND child = GetWindow(frameWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         windows.push_back(child);
-    windows.insert(windows.end(), 2, toolBrushWindow);
+    windows.insert(windows.end(), 4, toolBrushWindow);
+    windows.insert(windows.end(), 2, FindWindowEx(frameWindow, nullptr, "StyleBar", nullptr));
     std::erase_if(windows, [](HWND window) {
         return window == frameWindow || !IsWindowVisible(window) || !IsEditorWindow(window);
     });

@@ -2,6 +2,7 @@
 #include "app/paint/brush/tool_settings.h"
 #include "app/paint/tools/tool_state.h"
 #include "app/resources/commands.h"
+#include "app/resources/dialogs/geometry.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/files/file_commands.h"
 #include "app/shell/files/image_files.h"
@@ -158,9 +159,24 @@ TEST_F(ShortOfMemory, Filtering) {
     }
 }
 
-TEST_F(ShortOfMemory, TurningAndReducing) {
-    for (WORD command : {IDM_QUARTER_TURN, IDM_DEPTH_8, IDM_DEPTH_4}) {
-        SCOPED_TRACE(command);
-        StarveCommand(command);
-    }
+TEST_F(ShortOfMemory, AddingLayers) {
+    StarveCommand(IDM_NEW_LAYER);
+    StarveCommand(IDM_DUPLICATE_LAYER);
+}
+
+TEST_F(ShortOfMemory, ResizingAndTurningLayers) {
+    const auto addLayer = [&] { Command(IDM_DUPLICATE_LAYER); };
+    const auto resize = [&] {
+        Command(IDM_RESIZE);
+        if (const Dialog dialog = WaitingDialog(); dialog.Control(IDC_RESIZE_WIDTH))
+            dialog.Type(IDC_RESIZE_WIDTH, "50");
+    };
+    Starve({addLayer, resize});
+    Starve({addLayer, [&] { Command(IDM_QUARTER_TURN); }});
+}
+
+TEST_F(ShortOfMemory, ChangingTheDepth) {
+    StarveCommand(IDM_DEPTH_8);
+    StarveCommand(IDM_DEPTH_4);
+    StarveCommand(IDM_DEPTH_1);
 }

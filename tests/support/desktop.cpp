@@ -85,6 +85,10 @@ LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8
     return result;
 }
 
+void ParkPointer() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 void Click(HWND window, Point point) {
     Drag(window, {point});
 }

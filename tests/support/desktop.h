@@ -21,6 +21,9 @@ void Deliver(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 // For a message of a common control whose lparam points to a buffer, which the system does not carry across processes.
 LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer);
 
+// Moves the real pointer to where nothing answers to it.
+void ParkPointer();
+
 // The left mouse button, at points of the window's client area.
 void Click(HWND window, Point point);
 void RightClick(HWND window, Point point);

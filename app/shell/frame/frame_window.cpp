@@ -82,14 +82,25 @@ LRESULT MsgFrameSize(HWND frame, UINT, WPARAM type, LPARAM) {
     return 0;
 }
 
-LRESULT MsgFrameClose(HWND frame, UINT, WPARAM, LPARAM) {
+// False when an image stays open.
+bool PrepareToEnd(HWND frame) {
     if (!CloseAllImages())
-        return 0;
+        return false;
     RememberPlace(frame);
     SaveLoadSettings(SettingsAccess::Write);
     CloseHelp();
-    DestroyWindow(frame);
+    return true;
+}
+
+LRESULT MsgFrameClose(HWND frame, UINT, WPARAM, LPARAM) {
+    if (PrepareToEnd(frame))
+        DestroyWindow(frame);
     return 0;
+}
+
+// An open dialog holds up a shutdown, as the image that it works on cannot be closed under it.
+LRESULT MsgQueryEndSession(HWND frame, UINT, WPARAM, LPARAM) {
+    return IsWindowEnabled(frame) && PrepareToEnd(frame);
 }
 
 LRESULT MsgFrameDestroy(HWND, UINT, WPARAM, LPARAM) {
@@ -157,6 +168,7 @@ constexpr MSD rgmsdMain[] = {
     {WM_COMMAND, MsgFrameCommand},
     {WM_DESTROY, MsgFrameDestroy},
     {WM_CLOSE, MsgFrameClose},
+    {WM_QUERYENDSESSION, MsgQueryEndSession},
     {WM_MENUSELECT, MsgMenuSelect},
     {WM_TIMER, MsgFrameTimer},
     {WM_SIZE, MsgFrameSize},
@@ -217,7 +229,9 @@ bool CreateFrameWindow() {
 }
 
 bool IsEditorWindow(HWND window) {
-    return reinterpret_cast<HINSTANCE>(GetClassLongPtr(window, GCLP_HMODULE)) == ThisModule();
+    // The common controls' classes are global, and may be registered in the program's name.
+    return reinterpret_cast<HINSTANCE>(GetClassLongPtr(window, GCLP_HMODULE)) == ThisModule() &&
+           !(GetClassLongPtr(window, GCL_STYLE) & CS_GLOBALCLASS);
 }
 
 std::vector<HWND> EditorWindows() {

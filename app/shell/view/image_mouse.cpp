@@ -53,8 +53,11 @@ LRESULT MsgImageSetCursor(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     return TRUE;
 }
 
-LRESULT MsgImageMouseMove(HWND window, UINT, WPARAM, LPARAM lparam) {
-    if (!IsActiveImage(window) || barDragActive)
+LRESULT MsgImageMouseMove(HWND window, UINT, WPARAM keys, LPARAM lparam) {
+    // The system makes moves up when windows come and go. One without the button is no part of a drag.
+    // Only an outline of points goes on between clicks.
+    const bool stray = mouseCaptured && selectionType != SelectionType::Points && !(keys & MK_LBUTTON);
+    if (!IsActiveImage(window) || barDragActive || stray)
         return 0;
     const Point point = MousePoint(lparam);
     if (!IsOnRuler(point)) {
