@@ -11,8 +11,8 @@
 namespace {
 
 // No number here makes a picture that is too large to walk on.
-constexpr const char* typedTexts[] = {"",    "0",   "1",   "2",  "3", "7",          "16",         "50",
-                                      "100", "255", "300", "-3", "x", "2147483647", "..\\escape", "two\r\nlines"};
+constexpr const char* typedTexts[] = {"",    "0",   "1",   "2",  "3", "7",    "16",         "50",
+                                      "100", "255", "300", "-3", "x", "1000", "..\\escape", "two\nlines"};
 
 std::string ClassOf(HWND window) {
     char name[64] = "";
@@ -39,6 +39,14 @@ std::vector<HWND> ControlsOf(HWND window) {
         if (MayBeUsed(control))
             controls.push_back(control);
     return controls;
+}
+
+// Key by key, since any key may bring up a message box, which ends the typing.
+void TypeKeys(HWND edit, std::string_view text) {
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    for (char key : text.empty() ? "\b" : text)
+        if (IsWindowEnabled(GetAncestor(edit, GA_ROOT)))
+            Deliver(edit, WM_CHAR, key);
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ void RandomUser::WorkControl(HWND control) {
     } else if (kind == "edit" && !(GetWindowLong(control, GWL_STYLE) & ES_READONLY)) {
         const char* const text = OneOf(typedTexts);
         narrate(text);
-        parent.Type(id, text);
+        TypeKeys(control, text);
     } else if (kind == "combobox" && ask(CB_GETCOUNT) > 0) {
         const int index = Below(ask(CB_GETCOUNT));
         narrate(std::to_string(index));
