@@ -26,3 +26,9 @@ void FillBytes(PixelView target, uint8_t value) {
     for (int y = 0; y < target.height; ++y)
         std::memset(target.At(0, y), value, target.Row(y).size());
 }
+
+void InvertMask(PixelView mask) {
+    for (int y = 0; y < mask.height; ++y)
+        for (uint8_t& value : mask.Row(y))
+            value = value == 0;
+}

@@ -66,3 +66,5 @@ bool SamePixels(ConstPixelView a, ConstPixelView b);
 // A one-byte view takes the first byte of the colour.
 void FillPixels(PixelView target, Bgr color);
 void FillBytes(PixelView target, uint8_t value);
+// Zeros become ones, and all else zeros.
+void InvertMask(PixelView mask);

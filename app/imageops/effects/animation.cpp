@@ -2,6 +2,7 @@
 
 #include "app/imageops/preview/effect_target.h"
 #include "app/paint/selection/floating.h"
+#include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "common/win/header_block.h"
 
@@ -32,12 +33,16 @@ bool AnimateSelection(Picture& picture, AnimationMode mode, ImageColor transpare
     return true;
 }
 
+bool AnimateLayer(Picture& layer, AnimationMode mode, ImageColor transparent) {
+    const RevealingPaint revealing;
+    return Animate(layer.dib, nullptr, layer.mask.data(), mode, transparent);
+}
+
 }  // namespace
 
 bool ApplyAnimations(Picture& picture, MaskKind mask, AnimationMode mode, ImageColor transparent) {
-    const bool applied = mask == MaskKind::Selection
-                             ? AnimateSelection(picture, mode, transparent)
-                             : Animate(picture.dib, nullptr, picture.mask.data(), mode, transparent);
+    const bool applied = mask == MaskKind::Selection ? AnimateSelection(picture, mode, transparent)
+                                                     : AnimateLayer(picture, mode, transparent);
     if (!applied)
         ReportOutOfMemory();
     return applied;

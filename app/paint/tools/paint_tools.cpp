@@ -4,6 +4,7 @@
 #include "app/paint/brush/painting.h"
 #include "app/shell/bars/frame_bars.h"
 #include "app/shell/document/composite.h"
+#include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "common/pixels/nearest_color.h"
 #include "common/win/header_block.h"
@@ -48,6 +49,7 @@ FillResult FillActiveLayer(Point seed) {
     if (maskPaintMode)
         return FillCurImageMask2(header, layer.dib.bits.data(), layer.mask.data(), seed.x, seed.y, index, color,
                                  fillStyle, upperLayer, maskPaintAdd);
+    const RevealingPaint revealing;
     return FillCurImage(header, layer.dib.bits.data(), layer.mask.data(), seed.x, seed.y, index, color, fillStyle,
                         upperLayer);
 }

@@ -26,9 +26,3 @@ void ShiftPixels(PixelView pixels, MaskView mask, ColorShift shift, uint8_t high
             shiftBytes(pixels.Row(y, unmasked));
     }
 }
-
-void InvertMask(PixelView mask) {
-    for (int y = 0; y < mask.height; ++y)
-        for (uint8_t& value : mask.Row(y))
-            value = value == 0;
-}

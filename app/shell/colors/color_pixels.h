@@ -17,6 +17,3 @@ enum class ColorShift { Previous = -1, Next = 1 };
 // Moves every byte of the unmasked pixels on by one, round and round from 0 to `highest`, which is one less than a
 // power of two. An empty mask view masks nothing.
 void ShiftPixels(PixelView pixels, MaskView mask, ColorShift shift, uint8_t highest, Progress progress = {});
-
-// Masks what was not masked, and the other way round.
-void InvertMask(PixelView mask);

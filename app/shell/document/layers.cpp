@@ -43,6 +43,11 @@ Layer LayerOfBackground(Slot& slot, const Dib* image) {
     return layer;
 }
 
+void InvertUpperMask() {
+    if (ActiveSlot().activeLayer > 0)
+        InvertMask(ActiveLayer().layerMask());
+}
+
 }  // namespace
 
 bool ReplaceLayers(std::vector<Picture> pictures, int depth) {
@@ -153,4 +158,12 @@ void ApplyLayerBackground() {
     for (int y = 0; y < layer.layerBits().height; ++y)
         for (Span run : MaskedRuns(layer.layerMask().Row(y)))
             FillPixels(layer.layerBits().Part({run.begin, y, run.Length(), 1}), layer.layerBackColor);
+}
+
+RevealingPaint::RevealingPaint() {
+    InvertUpperMask();
+}
+
+RevealingPaint::~RevealingPaint() {
+    InvertUpperMask();
 }

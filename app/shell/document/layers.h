@@ -38,3 +38,11 @@ bool MergeLayers();
 
 // Makes newLayerColor the active layer's background, and on an upper layer paints the masked pixels with it.
 void ApplyLayerBackground();
+
+// For dibkit's fill and sweep on the active layer. On an upper layer they set the mask under all that they paint, which
+// would hide it. Inside this scope that mask is inverted, so that their paint shows as the pen's does.
+class RevealingPaint : Pinned {
+public:
+    RevealingPaint();
+    ~RevealingPaint();
+};

@@ -5,7 +5,6 @@
 #include "app/paint/tools/tool_state.h"
 #include "app/resources/commands.h"
 #include "app/shell/colors/color_dialogs.h"
-#include "app/shell/colors/color_pixels.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"

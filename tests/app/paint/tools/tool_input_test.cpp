@@ -1,6 +1,7 @@
 #include "app/paint/tools/tool_input.h"
 
 #include "app/shell/colors/color_roles.h"
+#include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/paint/easel.h"
 
@@ -91,6 +92,21 @@ TEST(Tools, AnInterruptedStrokeIsRecordedAndAnInterruptedBandIsNot) {
     EXPECT_EQ(PaintedArea(), (Rect{2, 2, 3, 3}));
     EXPECT_EQ(StepsRecorded(), 1);
     EXPECT_EQ(ActiveSlot().slotColorIndex[penRole], 1);
+}
+
+TEST(Tools, TheFillShowsOnAnUpperLayer) {
+    OpenImage(DibOf(24, {{9, 9, 9, 9}}));
+    const Dib inserted = DibOf(24, {{5, 7, 7, 5}});
+    ASSERT_TRUE(AddLayer(NewLayer::Inserted, &inserted));
+    Slot& slot = ActiveSlot();
+    slot.activeLayer = 1;
+    slot.layers[1].layerPercent = 100;
+    CopyPixels(DibOf(8, {{0, 0, 1, 1}}).Pixels(), ActiveLayer().layerMask());
+    slot.slotColorRgb[penRole] = RGB(0, 0, 200);
+    slot.view.viewRect = {30, 20, 4, 1};
+    currentTool = Tool::Fill;
+    DragTool({1, 0}, {1, 0});
+    EXPECT_EQ(DisplayRows(), (Rows{{5, 200, 200, 9}}));
 }
 
 TEST(Tools, TheFillSpreadsInItsStyleInPixelsOrInTheMask) {
