@@ -28,8 +28,8 @@ use_wine() {
     quietly env -u DISPLAY "$WINELOADER" wineboot -i
     # A crash must end the program, not wait in a dialog.
     quietly env -u DISPLAY "$WINELOADER" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
-    # Debian's Wine does not load the font that the caption buttons of image windows are drawn in.
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Debian's Wine does not load its own fonts for dialogs and for the caption buttons of image windows.
+    cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver -w
     touch "$WINEPREFIX/complete"
 }

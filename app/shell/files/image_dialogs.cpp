@@ -17,6 +17,7 @@ namespace {
 
 // Up while a file is read for the preview, since a codec's message box lets further notifications in.
 bool previewBusy;
+Dib previewPicture;
 
 std::string SelectedPath(HWND preview) {
     char path[MAX_PATH] = {};
@@ -33,32 +34,42 @@ void ShowPreview(HWND preview, LoadedImage image) {
 
     if (screenBpp <= 8 && image.depth == 24)
         std::ranges::copy(PopularColors(image.dib), header.colors);
-    const HWND picture = GetDlgItem(preview, IDC_OPEN_PICTURE);
-    UpdateWindow(picture);
-    PaintSqueezedPicture(picture, image.dib, GetSysColorBrush(COLOR_MENUTEXT));
+    previewPicture = std::move(image.dib);
 }
 
 void ClearPreview(HWND preview) {
     for (int label = IDC_OPEN_WIDTH; label <= IDC_OPEN_BYTES; ++label)
         SetControlText(preview, label, "0");
-    InvalidateRect(GetDlgItem(preview, IDC_OPEN_PICTURE), nullptr, TRUE);
+}
+
+void PaintPreview(const DRAWITEMSTRUCT& pane) {
+    if (previewPicture)
+        PaintSqueezedPicture(pane.hwndItem, previewPicture, GetSysColorBrush(COLOR_MENUTEXT));
+    else
+        FillRect(pane.hDC, &pane.rcItem, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void PreviewSelectedFile(HWND preview) {
     const BusyGuard guard(previewBusy);
     if (guard.Nested())
         return;
+    previewPicture = {};
     const std::string path = SelectedPath(preview);
     LoadedImage image = OpenForReading(path) ? LoadImageAs24(path, FormatFromExtension(path)) : LoadedImage{};
     if (image.dib)
         ShowPreview(preview, std::move(image));
     else
         ClearPreview(preview);
+    InvalidateRect(GetDlgItem(preview, IDC_OPEN_PICTURE), nullptr, FALSE);
 }
 
 UINT_PTR CALLBACK PreviewOpenHookProc(HWND preview, UINT message, WPARAM, LPARAM lparam) {
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == CDN_SELCHANGE)
         PreviewSelectedFile(preview);
+    else if (message == WM_DRAWITEM)
+        PaintPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    else if (message == WM_DESTROY)
+        previewPicture = {};
     return 0;
 }
 

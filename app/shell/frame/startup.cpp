@@ -60,6 +60,9 @@ int RunMessageLoop() {
     while (GetMessage(&message, nullptr, 0, 0) > 0) {
         if (TranslateMDISysAccel(mdiClient, &message) || TranslateKey(accelerators, message))
             continue;
+        // Alt and a letter open the frame's menu from the ToolBrush window too.
+        if (message.message == WM_SYSCHAR && GetAncestor(message.hwnd, GA_ROOT) == toolBrushWindow)
+            message.hwnd = frameWindow;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
