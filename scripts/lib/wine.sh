@@ -47,7 +47,7 @@ on_private_display() (
     openbox --startup "sh -c 'echo >$number'" >/dev/null 2>&1 &
     head -n 1 "$number" >/dev/null
 
-    # Wine's own services start now, so that they do not hold the first test's output open.
+    # Wine starts afresh on this display, and stays up from one test to the next.
     wineserver -k || true
     wineserver -w
     wineserver -p
