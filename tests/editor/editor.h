@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/paint/toolbrush/control_ids.h"
 #include "app/resources/commands.h"
 #include "app/shell/bars/bar_layout.h"
 #include "app/shell/document/slots.h"
@@ -84,6 +85,18 @@ protected:
     void ChooseRole(ColorRole role);
     // Gives the system's colour box, which is open, this 0xRRGGBB and accepts it.
     void AnswerColorBox(int rgb);
+
+    // The ToolBrush window. Its controls can be worked whichever tab is shown.
+    Dialog ToolBrushWindow() { return {Bar("ToolBrush")}; }
+    void ShowTab(ToolBrushTab tab);
+    // Picks an item of one of its lists, by number or by the option's own enum.
+    void ChooseOption(ToolBrushControl list, auto item) { ToolBrushWindow().Select(list, static_cast<int>(item)); }
+    // Gives the current tool a brush of this size without holes or soft edges.
+    void SetSolidBrush(int size);
+    // In the layer list, from 0.
+    void ChooseLayer(int index);
+    // Adds a layer of this 0xRRGGBB, makes it the active one and gives it a percent.
+    void AddColoredLayer(int rgb, int percent);
 
     ScratchFolder folder;
     std::optional<Process> editor;

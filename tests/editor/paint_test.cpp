@@ -1,6 +1,9 @@
+#include "app/resources/dialogs/paint.h"
+
 #include <cstring>
 
 #include "app/paint/brush/tool_settings.h"
+#include "app/paint/tools/tool_state.h"
 #include "common/win/window.h"
 #include "tests/editor/editor.h"
 
@@ -90,6 +93,128 @@ TEST_F(Paint, EveryToolPaintsAndIsUndoneAtEveryZoomAndDepth) {
             Command(IDM_ZOOM_FIRST + zoom + (zoom >= actualSizeZoom));
             PaintWithEveryTool();
         }
+}
+
+TEST_F(Paint, LinesEllipsesAndCirclesLieWhereTheyWereDragged) {
+    for (int depth : {24, 8}) {
+        OpenAndDip(Sheet(depth), std::to_string(depth) + ".bmp");
+        ChooseTool(shapesToolButton);
+        SetSolidBrush(3);
+        ChooseOption(shapeListId, ObjectShape::Line);
+        DragImage({{20, 30}, {70, 10}, {50, 30}});
+        EXPECT_TRUE(IsInked({{19, 29, 33, 3}}));
+        Command(IDM_UNDO_BACK);
+
+        ChooseRole(brushRole);
+        RightClickImage({2, 2});
+        SetSolidBrush(1);
+        // A circle is dragged from its centre.
+        for (const auto& [shape, from, box, filled] :
+             {std::tuple(ObjectShape::Ellipse, Point{20, 20}, Rect{20, 20, 50, 30}, false),
+              std::tuple(ObjectShape::Circle, Point{50, 35}, Rect{30, 15, 40, 40}, true)}) {
+            ChooseOption(shapeListId, shape);
+            ChooseOption(filledListId, filled);
+            DragImage({from, {70, 50}});
+            Dib painted = Saved();
+            FillPixels(painted.Pixels().TopDown().Part(inkWell), paper);
+            EXPECT_EQ(BoundsOfColor(painted, ink), box);
+            EXPECT_EQ(ColorAt(painted, box.Origin()), paper);
+            EXPECT_EQ(ColorAt(painted, {45, 35}), filled ? ink : paper);
+            Command(IDM_UNDO_BACK);
+            EXPECT_TRUE(IsInked({}));
+        }
+        ChooseRole(penRole);
+    }
+}
+
+TEST_F(Paint, EveryShapePaintsItsOutlineIntoTheMaskAtEveryZoom) {
+    OpenAndDip(Sheet(24));
+    SendMessage(GetParent(ImageWindow()), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(ImageWindow()), 0);
+    for (WORD zoom : {IDM_ZOOM_IN_ACTUAL - 1, IDM_ZOOM_OUT_ACTUAL + 2})
+        for (int shape = 0; shape <= static_cast<int>(ObjectShape::Circle); ++shape) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", shape " << shape);
+            Command(zoom);
+            PressButton(shapesToolButton);
+            PressButton(maskPaintButton);
+            ChooseOption(shapeListId, shape);
+            DragImage({{40, 30}, {60, 50}});
+            PressButton(maskPaintButton);
+
+            // What the mask protects from a fill of all the paper is the outline.
+            PressButton(fillToolButton);
+            ChooseOption(fillStyleListId, FillStyle::Everywhere);
+            ClickImage({90, 4});
+            const Rect outline = BoundsOfColor(Saved(), paper);
+            const Rect box =
+                shape == static_cast<int>(ObjectShape::Circle) ? Rect{20, 10, 40, 40} : Rect{40, 30, 20, 20};
+            EXPECT_EQ(Intersection(outline, box), box);
+            EXPECT_EQ(Union(outline, box.Grown(2)), box.Grown(2));
+            Command(IDM_UNDO_BACK);
+            Command(IDM_UNDO_BACK);
+        }
+}
+
+TEST_F(Paint, EachFillStyleReachesItsOwnNeighbours) {
+    // Four pockets of paper in the ink: the seed, one beside it, one at its corner and one far away.
+    constexpr Rect seed{30, 30, 1, 1}, beside{29, 30, 1, 1}, corner{31, 31, 1, 1}, apart{60, 10, 1, 1};
+    const auto pockets = [](const std::vector<Rect>& open) {
+        Dib dib = Sheet(24, {{0, 0, 96, 64}});
+        for (Rect pocket : open)
+            FillPixels(dib.Pixels().TopDown().Part(pocket), paper);
+        return dib;
+    };
+    OpenAndDip(pockets({seed, beside, corner, apart}));
+    PressButton(fillToolButton);
+    const std::vector<Rect> leftOpen[] = {{corner, apart}, {apart}, {beside, apart}, {}};
+    for (int style = 0; style < std::ssize(leftOpen); ++style) {
+        ChooseOption(fillStyleListId, style);
+        ClickImage(seed.Origin());
+        EXPECT_TRUE(PixelsMatch(Saved().Pixels(), pockets(leftOpen[style]).Pixels())) << style;
+        Command(IDM_UNDO_BACK);
+    }
+}
+
+TEST_F(Paint, TheRectangleDialogChoosesSidesAndColours) {
+    OpenAndDip(Sheet(24));
+    PressButton(shapesToolButton);
+    SetSolidBrush(2);
+    ChooseOption(drawPositionListId, DrawPosition::Inside);
+    ToolBrushWindow().Press(objectPropertiesButtonId);
+    const Dialog dialog = NextDialog("Rectangle");
+    dialog.Press(IDC_RECT_DRAW_LEFT);
+    dialog.Press(IDC_RECT_DRAW_RIGHT);
+    dialog.Press(IDC_RECT_USE_BRUSH_COLOR);
+    dialog.Press(IDC_RECT_COLOR_UP);
+    AnswerColorBox(0xFF8000);
+    EXPECT_EQ(dialog.Text(IDC_RECT_TEXT_UP), "R=255, G=128, B=0");
+    dialog.Close();
+
+    DragImage({{20, 20}, {60, 50}});
+    const Dib painted = Saved();
+    // The corners belong to the upright bands.
+    EXPECT_EQ(BoundsOfColor(painted, {0, 128, 255}), (Rect{21, 20, 38, 2}));
+    EXPECT_EQ(BoundsOfColor(painted, {}), (Rect{21, 48, 38, 2}));
+    EXPECT_EQ(ColorAt(painted, {20, 35}), paper);
+}
+
+TEST_F(Paint, AnUpperLayerTakesThePaintAndOpensItsMaskForIt) {
+    OpenAndDip(Sheet(24));
+    AddColoredLayer(0x00FF00, 100);
+    Ask(IDM_NEW_MASK).Close();
+    DragImage({{20, 20}, {30, 20}});
+    PressButton(shapesToolButton);
+    DragImage({{40, 30}, {60, 50}});
+    std::vector<Rect> inked = Outline({40, 30, 20, 20});
+    inked.push_back({19, 19, 13, 3});
+    EXPECT_TRUE(Shows(Sheet(24, inked)));
+
+    PressButton(fillToolButton);
+    ClickImage({50, 40});
+    EXPECT_TRUE(Shows(Sheet(24, {inked.back(), {40, 30, 20, 20}})));
+    EXPECT_TRUE(IsInked({}));
+    for (int step = 0; step < 3; ++step)
+        Command(IDM_UNDO_BACK);
+    EXPECT_TRUE(Shows(Sheet(24)));
 }
 
 TEST_F(Paint, AStrokeShowsAsItIsDrawnAndACommandEndsIt) {

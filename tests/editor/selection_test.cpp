@@ -1,3 +1,5 @@
+#include "app/paint/tools/tool_state.h"
+#include "common/win/controls.h"
 #include "common/win/window.h"
 #include "tests/editor/editor.h"
 
@@ -91,6 +93,98 @@ TEST_F(SelectionTest, TheColourRegionIsMovedCutAndCleared) {
         EXPECT_TRUE(PixelsMatch(Saved().Pixels(), expected.Pixels())) << command;
         Command(IDM_UNDO_BACK);
     }
+}
+
+TEST_F(SelectionTest, RoundAndDrawnOutlinesLiftWhatTheyEnclose) {
+    constexpr Bgr red{0, 0, 255}, green{0, 255, 0};
+    constexpr Point move{55, 10};
+    Dib start = Dib::Allocate(imageSize.width, imageSize.height, 24);
+    Fill(start, {0, 0, 60, 80}, red);
+    Open(start);
+    SetRoleRgb(brushRole, 0x00FF00);
+    ChooseTool(selectionToolButton);
+
+    // Each outline has the box's bounds, takes in its middle and leaves out its top-left corner.
+    constexpr Rect box{10, 10, 41, 41};
+    constexpr Point middle{30, 32};
+    const std::vector<Point> triangle{{30, 10}, {50, 50}, {10, 50}};
+    for (SelectionType type :
+         {SelectionType::Circle, SelectionType::Ellipse, SelectionType::MultiLine, SelectionType::Points}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ChooseOption(selectionTypeListId, type);
+        Rect bounds = box;
+        if (type == SelectionType::Circle) {
+            DragImage({{30, 30}, {50, 35}});
+            bounds = {10, 10, 40, 40};
+        } else if (type == SelectionType::Ellipse) {
+            DragImage({box.Origin(), {box.Right(), box.Bottom()}});
+        } else if (type == SelectionType::MultiLine) {
+            DragImage(triangle);
+        } else {
+            for (Point vertex : triangle)
+                ClickImage(vertex);
+            RightClickImage(middle);
+        }
+        DragImage({middle, middle + move});
+        RightClickImage(middle + move);
+
+        Dib moved = Saved();
+        EXPECT_EQ(BoundsOfColor(moved, green), bounds);
+        EXPECT_EQ(ColorAt(moved, middle), green);
+        EXPECT_EQ(ColorAt(moved, box.Origin()), red);
+        Fill(moved, {0, 0, 60, 80}, {});
+        EXPECT_EQ(BoundsOfColor(moved, red), bounds.Moved(move));
+        EXPECT_EQ(ColorAt(moved, box.Origin() + move), Bgr{});
+        Command(IDM_UNDO_BACK);
+        EXPECT_TRUE(PixelsMatch(Saved().Pixels(), start.Pixels()));
+    }
+}
+
+TEST_F(SelectionTest, TheFadeTrackbarLetsTheBackgroundThrough) {
+    Dib start = Dib::Allocate(imageSize.width, imageSize.height, 24);
+    Fill(start, {0, 0, 60, 80}, {0, 0, 255});
+    Fill(start, {60, 0, 60, 80}, {255, 0, 0});
+    Open(start);
+    SwitchRole(brushRole);
+    ChooseTool(selectionToolButton);
+    const Dialog tools = ToolBrushWindow();
+    tools.Slide(fadeTrackbarId, 100);
+    tools.Slide(degreesTrackbarId, 100);
+    EXPECT_EQ(StatusText(0), "Valid only for a Selected, 24 bit image");
+    EXPECT_EQ(TrackbarPosition(tools.window, fadeTrackbarId), 0);
+    EXPECT_EQ(TrackbarPosition(tools.window, degreesTrackbarId), 360);
+
+    DragImage({{10, 10}, {40, 30}});
+    DragImage({{20, 20}, {80, 40}});
+    tools.Slide(fadeTrackbarId, 200);
+    tools.Slide(fadeTrackbarId, 100);
+    RightClickImage({80, 40});
+    Fill(start, {70, 30, 30, 20}, {100, 0, 155});
+    EXPECT_TRUE(PixelsMatch(Saved().Pixels(), start.Pixels()));
+    EXPECT_EQ(TrackbarPosition(tools.window, fadeTrackbarId), 0);
+}
+
+TEST_F(SelectionTest, TheDegreesTrackbarTurnsItFromWhatWasLastApplied) {
+    constexpr int quarterTurn = 450;
+    constexpr Bgr red{0, 0, 255};
+    constexpr Size lying{40, 20}, upright{20, 40};
+    Dib start = Dib::Allocate(imageSize.width, imageSize.height, 24);
+    Fill(start, Rect::At({20, 20}, lying), red);
+    Open(start);
+    ChooseTool(selectionToolButton);
+    DragImage({{20, 20}, {60, 40}});
+    const Dialog tools = ToolBrushWindow();
+    const auto redSize = [&] { return BoundsOfColor(Saved(), red).Extent(); };
+
+    tools.Slide(degreesTrackbarId, quarterTurn);
+    EXPECT_EQ(redSize(), upright);
+    tools.Press(undoDeformButtonId);
+    EXPECT_EQ(redSize(), lying);
+    tools.Slide(degreesTrackbarId, quarterTurn);
+    tools.Press(updateDeformButtonId);
+    EXPECT_EQ(TrackbarPosition(tools.window, degreesTrackbarId), 360);
+    tools.Slide(degreesTrackbarId, quarterTurn);
+    EXPECT_EQ(redSize(), lying);
 }
 
 TEST_F(SelectionTest, TheRealMouseCarriesOneIntoAWindowOfAnotherDepth) {

@@ -64,6 +64,19 @@ Dib ShownColors(const Dib& dib) {
     return shown;
 }
 
+Bgr ColorAt(const Dib& dib, Point pixel) {
+    return dib.Pixels().TopDown().RowOf<Bgr>(pixel.y)[pixel.x];
+}
+
+Rect BoundsOfColor(const Dib& dib, Bgr color) {
+    Rect bounds;
+    for (int y = 0; y < dib.Extent().height; ++y)
+        for (int x = 0; x < dib.Extent().width; ++x)
+            if (ColorAt(dib, {x, y}) == color)
+                bounds = Union(bounds, {x, y, 1, 1});
+    return bounds;
+}
+
 testing::AssertionResult PixelsMatch(ConstPixelView actual, ConstPixelView expected, int tolerance) {
     if (!actual || !expected || actual.Extent() != expected.Extent() || actual.bytesPerPixel != expected.bytesPerPixel)
         return testing::AssertionFailure()

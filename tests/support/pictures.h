@@ -27,6 +27,10 @@ Dib RandomDib(Size size, int depth, unsigned seed = 1);
 // The colours that a bitmap of 8 or 24 bits shows, as a 24-bit one.
 Dib ShownColors(const Dib& dib);
 
+// For a 24-bit bitmap, counted from its top-left corner.
+Bgr ColorAt(const Dib& dib, Point pixel);
+Rect BoundsOfColor(const Dib& dib, Bgr color);
+
 // Names the first pixel that differs by more than the tolerance in any byte.
 testing::AssertionResult PixelsMatch(ConstPixelView actual, ConstPixelView expected, int tolerance = 0);
 
