@@ -11,7 +11,6 @@
 #include "app/shell/frame/messages.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
-#include "common/win/window.h"
 
 namespace {
 
@@ -67,10 +66,6 @@ std::string FilterPath(const std::string& name) {
     return JoinPath(FilterFolder(), FilterFileName(name));
 }
 
-void ReportFileError(HWND owner, const std::string& path) {
-    ShowError(owner, path, "File error");
-}
-
 }  // namespace
 
 std::vector<std::string> FilterNames() {
@@ -82,7 +77,7 @@ std::vector<std::string> FilterNames() {
 bool ReadFilterFile(const std::string& name) {
     const std::optional<PageBuffer> file = ReadWholeFile(FilterPath(name));
     if (!file) {
-        ReportFileError(GetLastActivePopup(frameWindow), FilterPath(name));
+        ShowFileError(FilterPath(name));
         return false;
     }
     const size_t wholeNumbers = std::min(file->size(), sizeof filterKernel) / sizeof(int32_t);
@@ -93,7 +88,7 @@ bool ReadFilterFile(const std::string& name) {
 void WriteFilterFile(HWND owner, const std::string& name) {
     const std::string path = FilterPath(name);
     if (!IsPlainFileName(name) || (MayReplaceFile(owner, path) && !ReplaceWholeFile(path, BytesOf(filterKernel))))
-        ReportFileError(owner, path);
+        ShowFileError(path);
 }
 
 bool Convolve7x7(const FilterKernel& kernel) {

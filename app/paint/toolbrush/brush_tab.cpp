@@ -59,19 +59,6 @@ bool TakeCustomPen(int style) {
     return false;
 }
 
-void ChooseBrushStyle(int style) {
-    if (style < firstCustomStyle || TakeCustomPen(style)) {
-        CurrentBrush().style = style;
-        RebuildTip();
-    }
-    SyncBrushControls();
-}
-
-void ChooseBrushFunction(BrushFunction function) {
-    CurrentBrush().function = function;
-    RebuildTip();
-}
-
 }  // namespace
 
 void SetUpBrushTab() {
@@ -127,23 +114,27 @@ void SlideBrushValue(Track track) {
     SetBrushValue(field, track.position);
 }
 
+void ChooseBrushStyle(int style) {
+    if (toolSlot != noToolSlot && (style < firstCustomStyle || TakeCustomPen(style))) {
+        CurrentBrush().style = style;
+        RebuildTip();
+    }
+    SyncBrushControls();
+}
+
+void ChooseBrushFunction(BrushFunction function) {
+    if (toolSlot == noToolSlot)
+        return;
+    CurrentBrush().function = function;
+    RebuildTip();
+}
+
 LRESULT CmdBrushValueEdit(HWND window, WORD id, WORD notification, HWND) {
     if (const std::optional<int> value = TypedNumber(window, id, notification, valueRule)) {
         const int field = id - sizeEditId;
         SetTrackbarPosition(window, sizeTrackbarId + field, *value);
         SetBrushValue(field, *value);
     }
-    return 0;
-}
-
-LRESULT CmdBrushList(HWND window, WORD id, WORD notification, HWND) {
-    const std::optional<int> index = ConfirmedSelection(window, id, notification);
-    if (!index || toolSlot == noToolSlot)
-        return 0;
-    if (id == brushStyleListId)
-        ChooseBrushStyle(*index);
-    else
-        ChooseBrushFunction(static_cast<BrushFunction>(*index));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "app/shell/document/notify.h"
 #include "app/shell/document/program_folder.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/window.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr char openingError[] = "Opening file error", corruptedError[] = "File was corrupted";
 
 // Returns false, for the caller to return.
-bool ReportFileError(const std::string& text, const char* caption = "File error") {
-    ShowError(GetLastActivePopup(frameWindow), text, caption);
+bool ReportFileError(const std::string& text) {
+    ShowFileError(text);
     return false;
 }
 
@@ -69,8 +70,10 @@ bool WriteStencilFile(const std::string& path, DataKind kind, const Dib& stencil
 
 bool LoadCustomPen(const std::string& path) {
     const std::optional<PageBuffer> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return ReportFileError(path, openingError);
+    if (!bytes) {
+        ShowError(frameWindow, path, openingError);
+        return false;
+    }
     ToolBrush& brush = toolSettings[toolSlot];
     if (!TakeStencil(*bytes, DataKind::Pen, Magic::Ignored, brush.customPen))
         return false;

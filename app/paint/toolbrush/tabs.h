@@ -1,6 +1,7 @@
 // What the ToolBrush window asks of its tabs. The layer list is in shell/layers.
 #pragma once
 
+#include "app/paint/brush/brush_settings.h"
 #include "app/paint/toolbrush/pages.h"
 #include "common/pixels/geometry.h"
 #include "common/win/controls.h"
@@ -10,7 +11,7 @@ void SetUpToolsTab();
 void SyncToolOptions();
 void SlideDegrees(int position);
 void SlideFade(int position);
-LRESULT CmdToolOptionList(HWND window, WORD id, WORD notification, HWND list);
+void ChooseToolOption(int listId, int index);
 LRESULT CmdDeformUndoUpdate(HWND window, WORD id, WORD notification, HWND button);
 LRESULT CmdMaskMode(HWND window, WORD id, WORD notification, HWND radio);
 
@@ -19,7 +20,8 @@ void SetUpBrushTab();
 void SyncBrushControls();
 void PaintBrushPreview(HWND pane);
 void SlideBrushValue(Track track);
-LRESULT CmdBrushList(HWND window, WORD id, WORD notification, HWND list);
+void ChooseBrushStyle(int style);
+void ChooseBrushFunction(BrushFunction function);
 LRESULT CmdBrushValueEdit(HWND window, WORD id, WORD notification, HWND edit);
 LRESULT CmdPresetButton(HWND window, WORD id, WORD notification, HWND button);
 

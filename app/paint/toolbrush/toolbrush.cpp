@@ -124,7 +124,7 @@ LRESULT MsgToolBrushHScroll(HWND, UINT, WPARAM wparam, LPARAM lparam) {
     return 0;
 }
 
-void SwitchToolBrushTab(LRESULT index) {
+void SwitchToolBrushTab(int index) {
     if (index < 0 || index >= std::ssize(tabTitles))
         return;
     toolBrushTab = static_cast<ToolBrushTab>(index);
@@ -133,8 +133,8 @@ void SwitchToolBrushTab(LRESULT index) {
 
 LRESULT MsgToolBrushNotify(HWND, UINT, WPARAM, LPARAM lparam) {
     const auto& notice = *reinterpret_cast<const NMHDR*>(lparam);
-    if (notice.code == TCN_SELCHANGE)
-        SwitchToolBrushTab(SendMessage(notice.hwndFrom, TCM_GETCURSEL, 0, 0));
+    if (const std::optional<int> tab = ChosenTab(lparam))
+        SwitchToolBrushTab(*tab);
     else if (notice.code == TVN_SELCHANGED)
         ChooseLayer(reinterpret_cast<const NMTREEVIEW&>(notice).itemNew.lParam);
     return 0;
@@ -144,6 +144,21 @@ LRESULT CmdRollUp(HWND, WORD, WORD, HWND) {
     toolBrushRollUp = !toolBrushRollUp;
     RedrawToolBrushControl(rollUpButtonId);
     RollTo(toolBrushRollUp ? tabsOnly : wholeBody);
+    return 0;
+}
+
+// A message box that a choice brings up closes the list, which may then report the choice again.
+LRESULT CmdToolBrushCombo(HWND window, WORD id, WORD notification, HWND) {
+    static bool choosing = false;
+    const BusyGuard guard(choosing);
+    const std::optional<int> index = ConfirmedSelection(window, id, notification);
+    if (!index || guard.Nested())
+        return 0;
+    switch (id) {
+    case brushStyleListId: ChooseBrushStyle(*index); break;
+    case brushFunctionListId: ChooseBrushFunction(static_cast<BrushFunction>(*index)); break;
+    default: ChooseToolOption(id, *index);
+    }
     return 0;
 }
 
@@ -168,13 +183,11 @@ constexpr CMD rgcmdToolBrush[] = {
     forwardEditCommands,
     forwardViewCommands,
     {rollUpButtonId, CmdRollUp},
+    {{shapeListId, drawPositionListId}, CmdToolBrushCombo},
 
-    {brushStyleListId, CmdBrushList},
-    {brushFunctionListId, CmdBrushList},
     {{sizeEditId, stepEditId}, CmdBrushValueEdit},
     {{openPresetButtonId, savePresetButtonId}, CmdPresetButton},
 
-    {{shapeListId, drawPositionListId}, CmdToolOptionList},
     {{undoDeformButtonId, updateDeformButtonId}, CmdDeformUndoUpdate},
     {objectPropertiesButtonId, CmdObjectProperties},
     {cropButtonId, CmdCrop},

@@ -141,20 +141,18 @@ void ResetFadeTrackbar() {
     SetTrackbarPosition(toolBrushWindow, fadeTrackbarId, fadeRange.low);
 }
 
-LRESULT CmdToolOptionList(HWND window, WORD id, WORD notification, HWND) {
-    if (const std::optional<int> index = ConfirmedSelection(window, id, notification))
-        switch (id) {
-        case zoomListId: SetZoom(*index); break;
-        case cursorAnchorListId: cursorAnchor = static_cast<CursorAnchor>(*index); break;
-        case shapeListId: ChooseShape(static_cast<ObjectShape>(*index)); break;
-        case filledListId: objectFilled = *index != 0; break;
-        case drawPositionListId: drawPosition = static_cast<DrawPosition>(*index); break;
-        case fillStyleListId: fillStyle = static_cast<FillStyle>(*index); break;
-        case paperTextureListId: ChoosePaperTexture(*index); break;
-        case selectionTypeListId: ChooseSelectionType(static_cast<SelectionType>(*index)); break;
-        case deformKindListId: deformKind = static_cast<Deformation>(*index); break;
-        }
-    return 0;
+void ChooseToolOption(int listId, int index) {
+    switch (listId) {
+    case zoomListId: SetZoom(index); break;
+    case cursorAnchorListId: cursorAnchor = static_cast<CursorAnchor>(index); break;
+    case shapeListId: ChooseShape(static_cast<ObjectShape>(index)); break;
+    case filledListId: objectFilled = index != 0; break;
+    case drawPositionListId: drawPosition = static_cast<DrawPosition>(index); break;
+    case fillStyleListId: fillStyle = static_cast<FillStyle>(index); break;
+    case paperTextureListId: ChoosePaperTexture(index); break;
+    case selectionTypeListId: ChooseSelectionType(static_cast<SelectionType>(index)); break;
+    case deformKindListId: deformKind = static_cast<Deformation>(index); break;
+    }
 }
 
 LRESULT CmdDeformUndoUpdate(HWND, WORD id, WORD, HWND) {

@@ -1,6 +1,7 @@
 #include "app/shell/browser/folder_tree.h"
 
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/tree_images.h"
 #include "common/win/guards.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
+// In the order of LoadTreeImages.
 enum TreeImage { floppyImage, diskImage, cdImage, folderImage, selectedFolderImage };
-constexpr const char* treeBitmaps[] = {"BDRIVE_A", "BDRIVE_C", "BDRIVE_D", "BFOLDER_ON", "BFOLDER_OFF"};
 
 // A drive's item has its letter as data.
 void InsertItem(HWND tree, HTREEITEM parent, std::string text, TreeImage image, bool expandable, char letter = 0) {
@@ -97,16 +98,9 @@ HTREEITEM ItemTowards(HWND tree, HTREEITEM first, const std::string& folder) {
 
 }  // namespace
 
-HIMAGELIST LoadTreeImages() {
-    constexpr int side = 16, count = std::size(treeBitmaps);
-    constexpr COLORREF transparent = RGB(255, 255, 255);
-    const HIMAGELIST images = ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, count, 0);
-    for (const char* name : treeBitmaps)
-        ImageList_AddMasked(images, GdiObject<HBITMAP>(LoadBitmap(ThisModule(), name)).get(), transparent);
-    if (ImageList_GetImageCount(images) == count)
-        return images;
-    ImageList_Destroy(images);
-    return nullptr;
+void LoadTreeImages(HWND tree) {
+    constexpr int side = 16;
+    SetTreeImages(tree, side, {"BDRIVE_A", "BDRIVE_C", "BDRIVE_D", "BFOLDER_ON", "BFOLDER_OFF"});
 }
 
 void FillDriveTree(HWND tree) {

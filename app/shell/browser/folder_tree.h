@@ -13,8 +13,8 @@ inline bool sortFolders = true;
 // Up while this module changes a tree, whose notifications are then not the user's doing.
 inline bool treeExpanding = false;
 
-// Null on failure. A tree view does not destroy its images.
-HIMAGELIST LoadTreeImages();
+// The caller destroys them with the tree.
+void LoadTreeImages(HWND tree);
 
 // Lists the drives, and expands the current one.
 void FillDriveTree(HWND tree);

@@ -79,15 +79,17 @@ std::vector<std::string> LoadThumbnails(Viewer& viewer, const std::string& folde
     return captions;
 }
 
-void ListInsertThumbnails(HWND list, HIMAGELIST images, std::vector<std::string> captions) {
+void ListInsertThumbnail(HWND list, int image, std::string caption) {
+    const LVITEM item{.mask = LVIF_TEXT | LVIF_IMAGE, .iItem = image, .pszText = caption.data(), .iImage = image};
+    ListView_InsertItem(list, &item);
+}
+
+void ShowThumbnails(HWND list, HIMAGELIST images, std::span<const std::string> captions) {
     SendMessage(list, WM_SETREDRAW, FALSE, 0);
     if (const HIMAGELIST previous = ListView_SetImageList(list, images, LVSIL_NORMAL))
         ImageList_Destroy(previous);
-    for (int image = 0; image < std::ssize(captions); ++image) {
-        const LVITEM item{
-            .mask = LVIF_TEXT | LVIF_IMAGE, .iItem = image, .pszText = captions[image].data(), .iImage = image};
-        ListView_InsertItem(list, &item);
-    }
+    for (int image = 0; image < std::ssize(captions); ++image)
+        ListInsertThumbnail(list, image, captions[image]);
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     ListView_Arrange(list, LVA_DEFAULT);
 }
@@ -110,7 +112,7 @@ bool BuildThumbnails(Viewer& viewer, const std::string& folder) {
     EnableWindow(viewer.tree, FALSE);
     ListView_DeleteAllItems(viewer.list);
     RedrawWindow(viewer.window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ListInsertThumbnails(viewer.list, images, LoadThumbnails(viewer, folder, names, images));
+    ShowThumbnails(viewer.list, images, LoadThumbnails(viewer, folder, names, images));
     viewer.currentFolder = folder;
     viewer.fileNames = names;
     EnableWindow(viewer.tree, TRUE);

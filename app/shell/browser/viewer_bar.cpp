@@ -102,8 +102,7 @@ LRESULT MsgViewerGoToFolder(HWND bar, UINT, WPARAM position, LPARAM) {
 
 // The folder is shown after the list has closed.
 LRESULT CmdViewerFolderCombo(HWND bar, WORD combo, WORD notification, HWND) {
-    const std::optional<int> position = ComboSelection(bar, combo);
-    if (notification == CBN_SELENDOK && position)
+    if (const std::optional<int> position = ConfirmedSelection(bar, combo, notification))
         PostMessage(bar, goToFolderMessage, *position, 0);
     return 0;
 }

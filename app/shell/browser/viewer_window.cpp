@@ -37,10 +37,7 @@ bool CreateViewerChildren(Viewer& viewer) {
                               {}, "", WS_EX_CLIENTEDGE);
     ListView_SetBkColor(viewer.list, GetSysColor(COLOR_MENU));
     ListView_SetTextBkColor(viewer.list, GetSysColor(COLOR_MENU));
-
-    TreeView_SetImageList(viewer.tree, LoadTreeImages(), TVSIL_NORMAL);
-    if (!TreeView_GetImageList(viewer.tree, TVSIL_NORMAL))
-        ShowError(frameWindow, "Unable to create a image list");
+    LoadTreeImages(viewer.tree);
     return viewer.tree && viewer.list;
 }
 

@@ -152,7 +152,7 @@ void Compile(HWND owner, std::span<Slot> images) {
     if (WriteCompiledFile(*path, images))
         NoteFileReplaced(*path);
     else
-        ShowError(owner, "Saving file error", "File error");
+        ShowFileError("Saving file error");
 }
 
 // Pens and paper textures have commands of their own.

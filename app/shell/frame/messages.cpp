@@ -31,6 +31,10 @@ void ShowNumberedError(UINT id, const char* extra) {
         ZelMessages(BoxOwner(), id, extra, MB_ICONERROR);
 }
 
+void ShowFileError(const std::string& text) {
+    ShowErrorBox(text, "File error");
+}
+
 void ReportOutOfMemory() {
     ShowNumberedError(MSG_OUT_OF_MEMORY);
 }

@@ -10,15 +10,15 @@
 #include "app/shell/document/composite.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/frame/drawing.h"
-#include "app/shell/frame/frame.h"
 #include "app/shell/frame/painting.h"
+#include "app/shell/frame/tree_images.h"
 #include "common/win/controls.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
 
 namespace {
 
-enum ItemImage { normalImage, selectedImage, itemImageCount };
+enum ItemImage { normalImage, selectedImage };
 
 // Up while the tree is filled, which notifies just as a choice does.
 bool fillingTree = false;
@@ -30,16 +30,7 @@ HWND LayerTree() {
 // The list lasts as long as the editor.
 void CreateLayerImageList() {
     constexpr int side = 14;
-    constexpr COLORREF transparent = RGB(255, 255, 255);
-    const HIMAGELIST images = ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, itemImageCount, 0);
-    for (int id : {IDB_LAYER, IDB_LAYER_SELECTED})
-        ImageList_AddMasked(images, GdiObject<HBITMAP>(LoadBitmap(ThisModule(), MAKEINTRESOURCE(id))).get(),
-                            transparent);
-    if (ImageList_GetImageCount(images) < itemImageCount) {
-        ImageList_Destroy(images);
-        return ShowError(frameWindow, "Unable to create a image list");
-    }
-    SendMessage(LayerTree(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
+    SetTreeImages(LayerTree(), side, {MAKEINTRESOURCE(IDB_LAYER), MAKEINTRESOURCE(IDB_LAYER_SELECTED)});
 }
 
 std::string ItemText(int layer) {
