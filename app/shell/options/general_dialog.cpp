@@ -38,8 +38,7 @@ LRESULT MsgOptionsInit(HWND dialog, UINT, WPARAM, LPARAM) {
     SetChecked(dialog, IDC_OPTION_BEEP, beepBeforeLastUndo);
     FillTabs(dialog, IDC_OPTION_TABS, tabTitles, optionsTab);
     ShowOptionsPage(dialog, optionsTab);
-    FocusControl(dialog, IDC_OPTION_TABS);
-    return FALSE;
+    return TRUE;
 }
 
 LRESULT MsgOptionsNotify(HWND dialog, UINT, WPARAM, LPARAM notification) {

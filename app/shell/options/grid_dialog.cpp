@@ -43,13 +43,14 @@ void ShowTie(HWND dialog) {
 }
 
 LRESULT MsgGridInit(HWND dialog, UINT, WPARAM, LPARAM) {
-    SetChecked(dialog, IDC_GRID_BOTH + static_cast<int>(gridSettings.gridMode), true);
+    const int radio = IDC_GRID_BOTH + static_cast<int>(gridSettings.gridMode);
+    SetChecked(dialog, radio, true);
     for (int edit = IDC_GRID_SPACING_X; edit <= IDC_GRID_START_Y; ++edit) {
         const GridField field = FieldOf(edit);
         SetUpSpinner(dialog, field.spinner, edit, field.range, field.value);
     }
     ShowTie(dialog);
-    FocusControl(dialog, IDC_GRID_SPACING_X);
+    FocusControl(dialog, radio);
     return FALSE;
 }
 

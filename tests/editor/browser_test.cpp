@@ -1,0 +1,238 @@
+#include "app/resources/dialogs/browser.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include "app/resources/dialogs/filters.h"
+#include "app/shell/browser/viewer.h"
+#include "common/win/controls.h"
+#include "common/win/files.h"
+#include "common/win/paths.h"
+#include "common/win/text.h"
+#include "common/win/window.h"
+#include "tests/editor/editor.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+template <typename Record>
+std::span<uint8_t> BufferOf(Record& record) {
+    return {reinterpret_cast<uint8_t*>(&record), sizeof record};
+}
+
+Point Middle(Rect area) {
+    return area.Origin() + Point{area.width / 2, area.height / 2};
+}
+
+void ClickScreen(Point point, int times = 1) {
+    SetCursorPos(point.x, point.y);
+    for (int i = 0; i < times; ++i) {
+        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    }
+}
+
+class Browser : public EditorTest {
+protected:
+    // Wine's recycle bin is a folder of the host.
+    Browser() { SetEnvironmentVariable("XDG_DATA_HOME", HostPath(folder.Path()).c_str()); }
+
+    std::string Subfolder(const std::string& name) {
+        CreateDirectory(folder.Path(name).c_str(), nullptr);
+        return folder.Path(name) + '\\';
+    }
+
+    // The editor starts with these as its recent folders.
+    void OpenBrowser(const Names& recent = {}) {
+        constexpr size_t firstFolder = 1174, folderBytes = 256;
+        Bytes settings = ReadBytes("korvelt.cfg");
+        for (size_t i = 0; i < recent.size(); ++i)
+            std::ranges::copy(recent[i], &settings[firstFolder + i * folderBytes]);
+        WriteBytes("korvelt.cfg", settings);
+        Start();
+        Command(IDM_IMAGES_VIEWER);
+        window = VisibleWindows(editor->Id(), "KVVIEWER").at(0);
+        bar = GetDlgItem(window, IDC_VIEWER_BAR);
+        tree = GetDlgItem(window, IDC_VIEWER_TREE);
+        list = GetDlgItem(window, IDC_VIEWER_LIST);
+    }
+
+    void ChooseRecent(int position) { Dialog{bar}.Select(IDC_VIEWER_FOLDERS, position); }
+
+    bool Lists(int count) {
+        return WaitUntil([&] { return ListView_GetItemCount(list) == count && IsWindowEnabled(tree); });
+    }
+
+    Point ThumbnailMiddle(int item) {
+        RECT icon{.left = LVIR_ICON};
+        SendWithBuffer(list, LVM_GETITEMRECT, item, BufferOf(icon));
+        return Middle(ToRect(icon));
+    }
+
+    bool ThumbnailShows(int item, int color, Point offset = {}) {
+        const Rect pixel = Rect::At(ThumbnailMiddle(item) + offset, {1, 1});
+        return WaitUntil([&] { return RowsOf(ScreenPixels(list, pixel).Pixels()) == Rows{{color}}; });
+    }
+
+    void Select(int item) {
+        LVITEM state{.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+        ASSERT_TRUE(SendWithBuffer(list, LVM_SETITEMSTATE, item, BufferOf(state)));
+    }
+
+    void DoubleClick(int item) {
+        const Point middle = ThumbnailMiddle(item);
+        POINT onScreen{middle.x, middle.y};
+        ClientToScreen(list, &onScreen);
+        ClickScreen({onScreen.x, onScreen.y}, 2);
+    }
+
+    void Transfer(ViewerBarIndex button, std::string destination) {
+        ClickBarButton(bar, button);
+        const Dialog chooser = NextDialog();
+        SendWithBuffer(chooser.window, BFFM_SETSELECTIONA, TRUE,
+                       {reinterpret_cast<uint8_t*>(destination.data()), destination.size() + 1});
+        chooser.Close();
+    }
+
+    void Rename(const std::string& name) {
+        ClickBarButton(bar, renameFileButton);
+        const Dialog dialog = NextDialog();
+        dialog.Type(IDC_NAME_EDIT, name);
+        dialog.Close();
+    }
+
+    HWND window = nullptr, bar = nullptr, tree = nullptr, list = nullptr;
+};
+
+TEST_F(Browser, ShowsEveryFormatAndOpensOnADoubleClick) {
+    const std::string pictures = Subfolder("pictures");
+    for (const char* extension : formatExtension)
+        Convert(Format("-size 300x200 xc:white -type TrueColor -depth 8 -define bmp:format=bmp3 pictures/b.%s", extension));
+    Convert("-size 8x8 xc:blue -type TrueColor bmp3:pictures/c.bmp");
+    WriteBytes(pictures + "a.gif", TextBytes("damaged"));
+    WriteBytes(pictures + "notes.txt", TextBytes("no picture"));
+    OpenBrowser({pictures});
+    ChooseRecent(0);
+    ASSERT_TRUE(Lists(10));
+    EXPECT_TRUE(ThumbnailShows(0, 0xFF0000, {0, 25}));
+    for (int item = 1; item <= 8; ++item)
+        EXPECT_TRUE(ThumbnailShows(item, 0xFFFFFF) && ThumbnailShows(item, 0xBEBEBE, {0, 35})) << item;
+    EXPECT_TRUE(ThumbnailShows(9, 0x0000FF));
+
+    for (int item : {9, 1, 9}) {
+        ShowWindow(window, SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(ThumbnailShows(5, 0xBEBEBE, {0, 35}));
+        DoubleClick(item);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(window); }));
+        EXPECT_EQ(ImagePath(), pictures + (item == 9 ? "c.bmp" : "b.bmp"));
+        EXPECT_FALSE(IsIconic(frame));
+    }
+    EXPECT_EQ(ImageWindows().size(), 2u);
+}
+
+TEST_F(Browser, WalksTheTreeAndRemembersFiveFoldersAndItsOptions) {
+    const std::string top = Subfolder("top"), empty = Subfolder("top\\empty"), inner = Subfolder("top\\empty\\inner");
+    WriteBmp(top + "a.bmp", RandomDib({20, 20}, 24));
+    for (const char* name : {"a.bmp", "b.bmp"})
+        WriteBmp(inner + name, RandomDib({20, 20}, 8));
+    OpenBrowser({top, "C:\\2\\", "C:\\3\\", "C:\\4\\", "C:\\5\\"});
+    ChooseRecent(0);
+    ASSERT_TRUE(Lists(1));
+    for (WPARAM key : {VK_RIGHT, VK_DOWN})
+        Deliver(tree, WM_KEYDOWN, key);
+    EXPECT_TRUE(Lists(1));
+    for (WPARAM key : {VK_RIGHT, VK_DOWN})
+        Deliver(tree, WM_KEYDOWN, key);
+    EXPECT_TRUE(Lists(2));
+
+    ClickBarButton(bar, viewerOptionsButton);
+    Dialog options = NextDialog();
+    options.Type(IDC_THUMB_WIDTH, "501");
+    options.Press(IDOK);
+    EXPECT_EQ(Answer(), "This is a incorrect Width");
+    options.Type(IDC_THUMB_WIDTH, "200");
+    options.Close();
+    EXPECT_TRUE(ThumbnailShows(0, 0xBEBEBE, {90, 0}));
+
+    Quit();
+    OpenBrowser();
+    Names recent;
+    for (int position = 0; position < 5; ++position) {
+        SelectComboItem(bar, IDC_VIEWER_FOLDERS, position);
+        recent.push_back(ControlText(bar, IDC_VIEWER_FOLDERS));
+    }
+    EXPECT_EQ(recent, (Names{inner, top, "C:\\2\\", "C:\\3\\", "C:\\4\\"}));
+    ChooseRecent(0);
+    ASSERT_TRUE(Lists(2));
+    EXPECT_TRUE(ThumbnailShows(0, 0xBEBEBE, {90, 0}));
+}
+
+TEST_F(Browser, StopsInAFolderOfFiveHundredPictures) {
+    const std::string pictures = Subfolder("pictures");
+    Convert("-size 3000x2000 gradient: large.jpg");
+    ASSERT_TRUE(RunOnHost("for i in $(seq 500); do ln large.jpg pictures/$i.jpg; done"));
+    OpenBrowser({pictures});
+    ChooseRecent(0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(tree); }));
+    for (int button : {viewerOptionsButton, stopLoadingButton})
+        ClickScreen(WindowRect(bar).Origin() + Middle(ButtonRect(button, DockSide::Top)));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(tree); }));
+    EXPECT_LT(ListView_GetItemCount(list), 500);
+}
+
+TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {
+    const std::string from = Subfolder("from"), to = Subfolder("to");
+    WriteBmp(from + "a b.bmp", RandomDib({20, 20}, 24, 1));
+    WriteBmp(from + "c.bmp", RandomDib({20, 20}, 24, 2));
+    WriteBytes(to + "c.bmp", TextBytes("older"));
+    const Bytes first = ReadBytes(from + "a b.bmp"), second = ReadBytes(from + "c.bmp");
+    OpenBrowser({from, to + "gone\\", Subfolder("empty")});
+    ChooseRecent(0);
+    ASSERT_TRUE(Lists(2));
+    for (int button : {copyFileButton, renameFileButton, deleteFileButton}) {
+        ClickBarButton(bar, button);
+        EXPECT_TRUE(Answer().starts_with("You must select which image"));
+    }
+
+    // Neither folder has pictures, so the thumbnails still stand for those of the first.
+    ChooseRecent(1);
+    ChooseRecent(2);
+    Select(0);
+    Transfer(copyFileButton, folder.Path("from"));
+    EXPECT_EQ(Answer(), "You can not copy image file onto itself");
+    Transfer(copyFileButton, folder.Path("to"));
+    EXPECT_EQ(ReadBytes(to + "a b.bmp"), first);
+
+    Select(1);
+    for (int answer : {IDNO, IDYES}) {
+        EXPECT_EQ(BytesAsText(ReadBytes(to + "c.bmp")), "older");
+        Transfer(moveFileButton, folder.Path("to"));
+        Answer(answer);
+    }
+    ASSERT_TRUE(Lists(1));
+    EXPECT_EQ(ReadBytes(to + "c.bmp"), second);
+
+    Select(0);
+    Rename("..\\escaped.bmp");
+    EXPECT_TRUE(Answer().starts_with("This is not a valid file name"));
+    Rename("d.bmp");
+    EXPECT_EQ(FilesIn(from), Names{"d.bmp"});
+
+    OpenFile("from\\d.bmp");
+    Select(0);
+    for (int answer : {IDNO, IDYES}) {
+        EXPECT_EQ(ReadBytes(from + "d.bmp"), first);
+        ClickBarButton(bar, deleteFileButton);
+        NextDialog().Close(answer);
+    }
+    EXPECT_TRUE(Lists(0));
+    EXPECT_EQ(FilesIn(from), Names{});
+    // The open image is now the only copy.
+    Deliver(ImageWindow(), WM_CLOSE);
+    EXPECT_TRUE(Answer(IDNO).starts_with("Save graphics object before closing?"));
+}
+
+}  // namespace
