@@ -110,7 +110,8 @@ protected:
 TEST_F(Browser, ShowsEveryFormatAndOpensOnADoubleClick) {
     const std::string pictures = Subfolder("pictures");
     for (const char* extension : formatExtension)
-        Convert(Format("-size 300x200 xc:white -type TrueColor -depth 8 -define bmp:format=bmp3 pictures/b.%s", extension));
+        Convert(
+            Format("-size 300x200 xc:white -type TrueColor -depth 8 -define bmp:format=bmp3 pictures/b.%s", extension));
     Convert("-size 8x8 xc:blue -type TrueColor bmp3:pictures/c.bmp");
     WriteBytes(pictures + "a.gif", TextBytes("damaged"));
     WriteBytes(pictures + "notes.txt", TextBytes("no picture"));

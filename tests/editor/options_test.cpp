@@ -1,8 +1,9 @@
+#include "app/resources/dialogs/options.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "app/resources/dialogs/options.h"
 #include "common/win/text.h"
 #include "tests/editor/editor.h"
 

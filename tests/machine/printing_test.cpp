@@ -1,4 +1,6 @@
 // Prints through Wine's PostScript driver, on a page of 8 x 10 inches at 300 pixels an inch.
+#include "app/resources/dialogs/printing.h"
+
 #include <windows.h>
 
 #include <dlgs.h>
@@ -6,7 +8,6 @@
 
 #include <cstdio>
 
-#include "app/resources/dialogs/printing.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "tests/editor/editor.h"
@@ -82,7 +83,8 @@ protected:
 
 bool PreviewShows(const Dialog& dialog, Point point, int color) {
     return WaitUntil([&] {
-        return RowsOf(ScreenPixels(dialog.Control(IDC_PAGE_PREVIEW), Rect::At(point, {1, 1})).Pixels()) == Rows{{color}};
+        return RowsOf(ScreenPixels(dialog.Control(IDC_PAGE_PREVIEW), Rect::At(point, {1, 1})).Pixels()) ==
+               Rows{{color}};
     });
 }
 
