@@ -1,5 +1,9 @@
+#include <set>
+
 #include "app/paint/tools/tool_state.h"
+#include "app/resources/dialogs/color_effects.h"
 #include "common/win/controls.h"
+#include "common/win/text.h"
 #include "common/win/window.h"
 #include "tests/editor/editor.h"
 
@@ -185,6 +189,63 @@ TEST_F(SelectionTest, TheDegreesTrackbarTurnsItFromWhatWasLastApplied) {
     EXPECT_EQ(TrackbarPosition(tools.window, degreesTrackbarId), 360);
     tools.Slide(degreesTrackbarId, quarterTurn);
     EXPECT_EQ(redSize(), lying);
+}
+
+TEST_F(SelectionTest, EveryShapedOneTakesEveryDeformationAndUndoTakesItBack) {
+    constexpr Point middle{40, 40};
+    const std::vector<Point> triangle{{40, 20}, {60, 56}, {16, 50}};
+    const auto choose = [&](SelectionType type) {
+        ChooseTool(selectionToolButton);
+        ChooseOption(selectionTypeListId, type);
+    };
+    const std::function<void()> lifts[] = {
+        [&] {
+            choose(SelectionType::Circle);
+            DragImage({middle, {60, 40}});
+        },
+        [&] {
+            choose(SelectionType::Ellipse);
+            DragImage({{16, 24}, {64, 56}});
+        },
+        [&] {
+            choose(SelectionType::MultiLine);
+            DragImage(triangle);
+        },
+        [&] {
+            choose(SelectionType::Points);
+            for (Point vertex : triangle)
+                ClickImage(vertex);
+            RightClickImage(middle);
+        },
+        [&] {
+            ChooseTool(colorRegionToolButton);
+            ClickImage(middle);
+        },
+    };
+
+    for (const auto& [depth, zoom] : {std::pair{24, IDM_ZOOM_IN_ACTUAL - 1}, {4, IDM_ZOOM_OUT_ACTUAL + 2}}) {
+        Dib start = RandomDib(imageSize, depth);
+        Fill(start, {20, 32, 44, 14}, Gray(5));
+        Fill(start, {30, 20, 16, 40}, Gray(5));
+        Open(start, Format("%d.bmp", depth));
+        Command(zoom);
+        for (int lift = 0; lift < std::ssize(lifts); ++lift) {
+            std::set<Rows> looks{SavedRows()};
+            for (WORD command = IDM_ROTATE; command <= IDM_SKEW_Y; ++command) {
+                SCOPED_TRACE(Format("depth %d, outline %d, command %d", depth, lift, command));
+                lifts[lift]();
+                const Dialog dialog = Ask(command);
+                dialog.Slide(IDC_SLIDER_VALUE, 560);
+                dialog.Close();
+                Command(IDM_COPY);
+                EXPECT_TRUE(looks.insert(SavedRows()).second);
+                // One step for the dialog, and one for the drop.
+                Command(IDM_UNDO_BACK);
+                Command(IDM_UNDO_BACK);
+                ASSERT_EQ(SavedRows(), RowsOf(ShownColors(start).Pixels()));
+            }
+        }
+    }
 }
 
 TEST_F(SelectionTest, TheRealMouseCarriesOneIntoAWindowOfAnotherDepth) {
