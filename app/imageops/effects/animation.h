@@ -19,6 +19,3 @@ bool ApplyAnimations(Picture& picture, MaskKind mask, AnimationMode mode,
 
 // The same on the floating selection or else the active layer, as a whole command: it is shown and recorded.
 void AnimateImage(AnimationMode mode, ImageColor transparent);
-
-// The dialog for the text tool: it only stores the options.
-void ShowAnimationOptions(HWND owner);

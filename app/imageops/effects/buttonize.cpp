@@ -19,8 +19,6 @@ HardnessSide buttonizeHardnessSide = HardnessSide::Outer;
 std::array<bool, frameSideCount> buttonizeSides{true, true, true, true};
 bool buttonizeAutoApply = true;
 
-bool helpOpened;
-
 BrushSettings& BandBrush() {
     return toolSettings[shapeSlot].settings;
 }
@@ -32,7 +30,7 @@ void RebuildBandBrushes() {
     BuildBrushMask(shapeSlot);
 }
 
-void PaintLayerPreview(HWND dialog) {
+void PaintLayerPreviewWnd(HWND dialog) {
     PaintZoomedPicture(GetDlgItem(dialog, IDC_BUTTONIZE_PICTURE), AfterPicture().dib, picturePreviewZoom);
 }
 
@@ -54,7 +52,7 @@ void ApplyButtonize() {
 
 void ShowChange(HWND dialog) {
     ApplyButtonize();
-    PaintLayerPreview(dialog);
+    PaintLayerPreviewWnd(dialog);
     if (buttonizeAutoApply)
         RepaintImage(activeSlot);
 }
@@ -66,7 +64,6 @@ void SetBrushValue(int index, int value) {
 }
 
 LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
-    helpOpened = false;
     SetChecked(dialog, IDC_BUTTONIZE_MIDDLE + static_cast<int>(buttonizeHardnessSide), true);
     for (int side = 0; side < frameSideCount; ++side)
         SetChecked(dialog, IDC_BUTTONIZE_DRAW_LEFT + side, buttonizeSides[side]);
@@ -94,7 +91,7 @@ LRESULT MsgHScroll(HWND dialog, UINT, WPARAM wparam, LPARAM lparam) {
 
 LRESULT MsgDrawItem(HWND dialog, UINT, WPARAM control, LPARAM) {
     if (control == IDC_BUTTONIZE_PICTURE)
-        PaintLayerPreview(dialog);
+        PaintLayerPreviewWnd(dialog);
     else
         PaintSwatch(dialog, static_cast<int>(control) - IDC_BUTTONIZE_SWATCH_LEFT);
     return TRUE;
@@ -150,18 +147,12 @@ LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
 
 LRESULT CmdZoom(HWND dialog, WORD command, WORD, HWND) {
     StepZoom(picturePreviewZoom, command == IDC_BUTTONIZE_ZOOM_IN);
-    PaintLayerPreview(dialog);
+    PaintLayerPreviewWnd(dialog);
     return 0;
 }
 
 LRESULT CmdAutoApply(HWND dialog, WORD command, WORD, HWND) {
     buttonizeAutoApply = IsChecked(dialog, command);
-    return 0;
-}
-
-LRESULT CmdHelp(HWND, WORD, WORD, HWND) {
-    helpOpened = true;
-    ShowHelp(HelpTopic::Buttonize);
     return 0;
 }
 
@@ -175,7 +166,7 @@ constexpr CMD rgcmdButtonize[] = {
     {IDC_BUTTONIZE_FUNCTION, CmdFunction},
     {IDC_BUTTONIZE_AUTO_APPLY, CmdAutoApply},
     {{IDOK, IDCANCEL}, CmdEndDialog},
-    {IDHELP, CmdHelp},
+    {IDHELP, CmdShowHelp<HelpTopic::Buttonize>},
 };
 constexpr CMDI cmdiButtonize{rgcmdButtonize};
 
@@ -189,9 +180,10 @@ constexpr MSDI msdiButtonize{rgmsdButtonize};
 
 }  // namespace
 
-LRESULT CmdButtonize(HWND owner, WORD, WORD, HWND) {
+LRESULT ShowButtonizeDialog(HWND owner, WORD, WORD, HWND) {
     if (!BeginEffect(EffectScope::SelectionOrLayer))
         return 0;
+    const HelpWatch help;
     const bool accepted = RunDialog<msdiButtonize>("IDD_BUTONIZE", owner) == IDOK;
     if (BandBrush().style != squareStyle)
         BuildBrushMask(shapeSlot);
@@ -199,8 +191,7 @@ LRESULT CmdButtonize(HWND owner, WORD, WORD, HWND) {
 
     if (!accepted) {
         CancelEffect();
-        if (helpOpened)
-            CloseHelp();
+        help.CloseIfAsked();
     } else if (floatActive()) {
         KeepEffect();
     } else {

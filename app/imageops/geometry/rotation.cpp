@@ -26,7 +26,10 @@ constexpr Sector sectors[] = {
     {{0, 0}, {1, 0}, {0, 1}, true, false},    {{0, 0}, {1, 0}, {0, 1}, false, false, FloatAccumulator::late},
 };
 
-constexpr int quarterTurn = fullTurn / 4, sectorAngle = fullTurn / std::ssize(sectors);
+constexpr int halfTurn = fullTurn / 2, quarterTurn = fullTurn / 4, sectorAngle = fullTurn / std::ssize(sectors);
+
+// Its last digit decides on which pixel some corners fall.
+constexpr float roughPi = 3.141592f;
 
 // The canvas is drawn in strips of so many places along the rows, which keeps the lines in use in the cache.
 constexpr int stripWidth = 128;
@@ -41,6 +44,10 @@ constexpr Point operator*(Point direction, int times) {
     return {direction.x * times, direction.y * times};
 }
 
+constexpr Point ProjectPoint(Point point) {
+    return {point.x * 2 / 3, point.y * 2 / 3};
+}
+
 // Where a corner of the source, given as 0 or 1 each way, comes to lie relative to the others.
 Point TurnCorner(Point corner, Size size, int angle) {
     if (angle % quarterTurn == 0) {
@@ -49,15 +56,15 @@ Point TurnCorner(Point corner, Size size, int angle) {
             point = {point.y, -point.x};
         return point;
     }
-    // About the middle, at one and a half times the size.
+    // About the middle, at one and a half times the size, which ProjectPoint takes back.
     const auto fromMiddle = [](int length, int end) {
         return static_cast<float>((length - length / 4) * (2 * end - 1));
     };
     const float x = fromMiddle(size.width, corner.x), y = fromMiddle(size.height, corner.y);
-    const float radians = static_cast<float>(angle) * 3.141592f / 180;
+    const float radians = static_cast<float>(angle) * roughPi / halfTurn;
     const auto sine = static_cast<float>(std::sin(double{radians})),
                cosine = static_cast<float>(std::cos(double{radians}));
-    return {static_cast<int>(y * sine + x * cosine) * 2 / 3, static_cast<int>(y * cosine - x * sine) * 2 / 3};
+    return ProjectPoint({static_cast<int>(y * sine + x * cosine), static_cast<int>(y * cosine - x * sine)});
 }
 
 // The lengths of the runs of a line that goes `major` pixels one way and `minor` pixels the other.

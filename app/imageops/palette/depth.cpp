@@ -106,3 +106,8 @@ std::vector<RGBQUAD> PopularColors(const Dib& source) {
     const GdiObject<HPALETTE> palette(CreateBIPalette(&source.header, source.bits.data(), PaletteMode::Popular));
     return PaletteColors(palette.get());
 }
+
+Dib ReduceToPopularColors(const Dib& source, Progress progress) {
+    const std::vector<RGBQUAD> palette = PopularColors(source);
+    return palette.empty() ? Dib{} : ReduceTo8Bit(source, palette, progress);
+}

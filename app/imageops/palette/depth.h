@@ -15,3 +15,6 @@ Dib ReduceTo8Bit(const Dib& source, std::span<const RGBQUAD> palette, Progress p
 
 // The 256 most frequent colours of a 24-bit bitmap: the palette that an image is reduced onto.
 std::vector<RGBQUAD> PopularColors(const Dib& source);
+
+// ReduceTo8Bit onto the bitmap's own PopularColors.
+Dib ReduceToPopularColors(const Dib& source, Progress progress = {});

@@ -22,7 +22,6 @@ constexpr int depthButtonBase = IDC_DEPTH_1 - 1;
 constexpr int mostLockedColors = 15, widestNearestRgb = 100;
 
 int bppTarget;
-bool helpOpened;
 
 bool MayChangeDepth(const Slot& slot) {
     if (slot.activeLayer != 0) {
@@ -55,7 +54,6 @@ void ChooseDepth(HWND dialog, int depth) {
 }
 
 LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
-    helpOpened = false;
     SetEditNumber(dialog, IDC_DEPTH_LOCK, lockHighColors = defaultLockHighColors);
     SetEditNumber(dialog, IDC_DEPTH_NEAREST, nearestRgbValue = defaultNearestRgbValue);
     ChooseDepth(dialog, ActiveSlot().slotBpp);
@@ -72,13 +70,8 @@ LRESULT CmdDepthButton(HWND dialog, WORD command, WORD, HWND) {
 
 template <int& value, int highest>
 LRESULT CmdOptionEdit(HWND dialog, WORD command, WORD notification, HWND) {
-    value = TypedNumber(dialog, command, notification, {{0, highest}, 0, highest}).value_or(value);
-    return 0;
-}
-
-LRESULT CmdHelp(HWND, WORD, WORD, HWND) {
-    helpOpened = true;
-    ShowHelp(HelpTopic::ColorDepth);
+    constexpr NumberRule rule{.range = {0, highest}, .whenEmpty = 0, .whenRefused = highest};
+    value = TypedNumber(dialog, command, notification, rule).value_or(value);
     return 0;
 }
 
@@ -90,7 +83,7 @@ constexpr CMD rgcmdDepth[] = {
     {IDC_DEPTH_LOCK, CmdOptionEdit<lockHighColors, mostLockedColors>},
     {IDC_DEPTH_NEAREST, CmdOptionEdit<nearestRgbValue, widestNearestRgb>},
     {{IDOK, IDCANCEL}, CmdEndDialog},
-    {IDHELP, CmdHelp},
+    {IDHELP, CmdShowHelp<HelpTopic::ColorDepth>},
 };
 constexpr CMDI cmdiDepth{rgcmdDepth};
 
@@ -105,9 +98,9 @@ constexpr MSDI msdiDepth{rgmsdDepth};
 void ShowNBitDialog() {
     if (!HasImage())
         return;
+    const HelpWatch help;
     const bool accepted = RunDialog<msdiDepth>("IDD_NBIT", frameWindow) == IDOK;
-    if (helpOpened)
-        CloseHelp();
+    help.CloseIfAsked();
     if (accepted)
         ChangeImageBpp(bppTarget);
 }

@@ -13,11 +13,7 @@ Dib AtDepth(const Dib& source, int from, int to) {
     if (to == 24)
         return RepackDib(source, 24);
 
-    Dib result;
-    if (from != 24)
-        result = source.Clone();
-    else if (const std::vector<RGBQUAD> palette = PopularColors(source); !palette.empty())
-        result = ReduceTo8Bit(source, palette, statusProgress);
+    Dib result = from == 24 ? ReduceToPopularColors(source, statusProgress) : source.Clone();
     if (result && to < std::min(from, 8) && !ReduceColors(result, to))
         return {};
     return result;

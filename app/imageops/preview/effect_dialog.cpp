@@ -8,7 +8,7 @@ namespace {
 // Only one effect dialog is open at a time.
 struct {
     const EffectDialog* effect = nullptr;
-    bool changed = false, helpOpened = false;
+    bool changed = false;
 } running;
 
 LRESULT CmdPreviewReset(HWND dialog, WORD, WORD, HWND) {
@@ -20,7 +20,6 @@ LRESULT CmdPreviewReset(HWND dialog, WORD, WORD, HWND) {
 }
 
 LRESULT CmdHelp(HWND, WORD, WORD, HWND) {
-    running.helpOpened = true;
     ShowHelp(running.effect->help);
     return 0;
 }
@@ -72,11 +71,11 @@ bool RunEffectDialog(HWND owner, const EffectDialog& effect) {
     if (!BeginEffect(effect.scope))
         return false;
     running = {&effect};
+    const HelpWatch help;
     const bool accepted = RunDialog<msdiEffect>(effect.resource, owner) == IDOK;
 
-    if (running.helpOpened &&
-        (effect.helpCloses == HelpCloses::Always || (effect.helpCloses == HelpCloses::OnCancel && !accepted)))
-        CloseHelp();
+    if (effect.helpCloses == HelpCloses::Always || (effect.helpCloses == HelpCloses::OnCancel && !accepted))
+        help.CloseIfAsked();
     if (!accepted)
         CancelEffect();
     else if (running.changed || !effect.recordsOnlyChanges)

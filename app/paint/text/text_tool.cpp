@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/imageops/effects/animation.h"
+#include "app/imageops/effects/effect_commands.h"
 #include "app/paint/text/text_selection.h"
 #include "app/resources/dialogs/text.h"
 #include "app/shell/colors/color_dialogs.h"

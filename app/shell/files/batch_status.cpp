@@ -40,10 +40,11 @@ constexpr MSD rgmsdBatchStatus[] = {
     {conversionStarts, MsgConversionStarts},
 };
 constexpr MSDI msdiBatchStatus{rgmsdBatchStatus};
+constexpr DLGPROC BatchStatusDlgProc = DialogProc<msdiBatchStatus>;
 
 // The system's modal loop would restore the dialog at once, and disable the frame under the file dialog.
 DWORD WINAPI BatchStatusThread(void* readyEvent) {
-    const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", nullptr, DialogProc<msdiBatchStatus>);
+    const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", nullptr, BatchStatusDlgProc);
     if (dialog) {
         SendDlgItemMessage(dialog, IDC_BATCHSTATUS_LOG, EM_SETLIMITTEXT, 0, 0);
         ShowWindow(dialog, SW_SHOWMINNOACTIVE);

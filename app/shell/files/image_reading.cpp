@@ -40,7 +40,7 @@ LoadedImage Upright(LoadedImage image) {
     return image;
 }
 
-LoadedImage ReadBmpFile(const std::string& path) {
+LoadedImage ReadBmpSilent(const std::string& path) {
     if (const std::optional<PageBuffer> file = ReadWholeFile(path))
         return ReadBmp(file->Bytes());
     return {.error = UINT(OpenForReading(path) ? IDS_READ_ERROR : IDS_FILE_NOT_FOUND)};
@@ -94,7 +94,7 @@ FormatId FormatFromExtension(const std::string& path) {
 
 LoadedImage ReadImageFile(const std::string& path, FormatId format) {
     switch (format) {
-    case FormatId::Bmp: return ReadBmpFile(path);
+    case FormatId::Bmp: return ReadBmpSilent(path);
     case FormatId::Gif: return ReadGifFile(path);
     case FormatId::Jpeg: return Upright(Decode(path, JPEGLoad));
     case FormatId::Ppm: return Upright(Decode(path, PPMLoad));

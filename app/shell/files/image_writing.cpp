@@ -75,10 +75,7 @@ Dib AsGrayLevels(const Dib& dib, int depth, int strength) {
 }  // namespace
 
 Dib FitColorsToFile(const Dib& dib, int depth, int grayStrength) {
-    if (depth != 24)
-        return AsGrayLevels(dib, depth, grayStrength);
-    const std::vector<RGBQUAD> palette = PopularColors(dib);
-    return palette.empty() ? Dib{} : ReduceTo8Bit(dib, palette, statusProgress);
+    return depth == 24 ? ReduceToPopularColors(dib, statusProgress) : AsGrayLevels(dib, depth, grayStrength);
 }
 
 bool WriteFittedImage(const std::string& path, FormatId format, const Dib& dib, int depth, int gifTransparent) {

@@ -78,8 +78,14 @@ LRESULT CmdSide(HWND dialog, WORD id, WORD notification, HWND) {
     return 0;
 }
 
-LRESULT CmdPalette(HWND dialog, WORD id, WORD, HWND) {
-    newImagePalette = id == IDC_NEW_SELECT_PALETTE ? ChoosePaletteToOpen(dialog).value_or(newImagePalette) : "";
+LRESULT SelectNewImagePalette(HWND dialog, WORD, WORD, HWND) {
+    newImagePalette = ChoosePaletteToOpen(dialog).value_or(newImagePalette);
+    SetControlText(dialog, IDC_NEW_PALETTE, newImagePalette);
+    return 0;
+}
+
+LRESULT CmdClearPalette(HWND dialog, WORD, WORD, HWND) {
+    newImagePalette.clear();
     SetControlText(dialog, IDC_NEW_PALETTE, newImagePalette);
     return 0;
 }
@@ -104,8 +110,8 @@ LRESULT CmdOk(HWND dialog, WORD, WORD, HWND) {
 constexpr CMD rgcmdNewImage[] = {
     {IDC_NEW_WIDTH, CmdSide},
     {IDC_NEW_HEIGHT, CmdSide},
-    {IDC_NEW_SELECT_PALETTE, CmdPalette},
-    {IDC_NEW_CLEAR_PALETTE, CmdPalette},
+    {IDC_NEW_SELECT_PALETTE, SelectNewImagePalette},
+    {IDC_NEW_CLEAR_PALETTE, CmdClearPalette},
     {IDOK, CmdOk},
     {IDCANCEL, CmdEndDialog},
     {IDHELP, CmdShowHelp<HelpTopic::NewImage>},

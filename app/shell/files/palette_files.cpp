@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* paletteExtension[] = {"zpb", "zpa", "pal"};
+constexpr size_t extensionLength = 3;
 
 int paletteCounter = 1;
 
@@ -51,7 +52,7 @@ std::optional<std::string> ChoosePaletteToSave(HWND owner) {
         return std::nullopt;
     if (FileNameOf(*chosen).starts_with(untitledStem))
         ++paletteCounter;
-    if (ExtensionOf(*chosen).size() == 3)
+    if (ExtensionOf(*chosen).size() == extensionLength)
         return chosen;
     const std::string completed = *chosen + '.' + KindsExtension();
     return MayReplaceFile(owner, completed) ? std::optional(completed) : std::nullopt;

@@ -17,6 +17,14 @@ bool SetDepth(Slot& slot, int depth) {
 
 }  // namespace
 
+bool MainLayerHolds(const Dib& dib, int depth) {
+    Slot& slot = ActiveSlot();
+    if (depth != slot.slotBpp || !SamePixels(dib.Pixels(), slot.MainLayer().layerBits()))
+        return false;
+    const auto color = [](RGBQUAD entry) { return ToBgr(entry); };
+    return slot.IsTrueColor() || std::ranges::equal(dib.header.UsedColors(), slot.Colors(), {}, color, color);
+}
+
 bool RecolorMainLayer(const Dib& dib, int depth, UndoOp op) {
     Slot& slot = ActiveSlot();
     if (!EnsureCurrentStep())
@@ -29,8 +37,6 @@ bool RecolorMainLayer(const Dib& dib, int depth, UndoOp op) {
     Layer& main = slot.MainLayer();
     CopyPixels(dib.Pixels(), main.layerBits());
     std::ranges::copy(dib.header.colors, main.layerHeader().colors);
-    if (!slot.IsTrueColor())
-        main.layerBackColor = Gray(std::min(main.layerBackColor.blue, slot.HighestIndex()));
     RecordUndo(op);
     PaletteFromColorTable();
     RefreshPaletteBar();

@@ -94,13 +94,21 @@ void MentionLostColors(HWND owner, const Written& written) {
                     "Information", MB_ICONWARNING);
 }
 
+// A save that changes no colour costs neither a page of the history nor the floating selection.
+void TakeColors(const Dib& dib, UndoOp op) {
+    const int depth = dib.header.biBitCount;
+    if (MainLayerHolds(dib, depth))
+        return;
+    DropSelection(DropMode::Keep);
+    RecolorMainLayer(dib, depth, op);
+}
+
 // The window is to show what the file holds. The file is safe by now, so without the memory the image just stays.
 void TakeFittedColors(const Dib& fitted) {
-    DropSelection(DropMode::Keep);
     if (!ActiveSlot().IsTrueColor())
-        RecolorMainLayer(fitted, 8, UndoOp::Gray);
+        TakeColors(fitted, UndoOp::Gray);
     else if (const Dib widened = RepackDib(fitted, 24))
-        RecolorMainLayer(widened, 24, UndoOp::Edit);
+        TakeColors(widened, UndoOp::Edit);
 }
 
 bool SaveImage(HWND owner, const Target& target) {

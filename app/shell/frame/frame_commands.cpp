@@ -109,7 +109,7 @@ constexpr CMD rgcmdMain[] = {
     {IDM_ROTATE_ALL_LAYERS, CmdRotateAllLayers},
     {IDM_ATTACH_SIZE, CmdAttachSize},
     {IDM_COMPARE_IMAGES, CmdCompareImages},
-    {IDM_BUTTONIZE, CmdButtonize},
+    {IDM_BUTTONIZE, ShowButtonizeDialog},
     {{IDM_ADD_NOISE, IDM_WIND}, CmdSliderEffect},
     {IDM_BLUR, CmdBlur},
     {IDM_BITS_RGB, CmdBitsRgb},

@@ -7,6 +7,7 @@
 namespace {
 
 bool helpOpened = false;
+int helpRequests = 0;
 
 void TellHelpViewer(UINT command, ULONG_PTR argument) {
     const std::string helpFilePath = JoinPath(programFolder, "KORHELP.HLP");
@@ -18,10 +19,18 @@ void TellHelpViewer(UINT command, ULONG_PTR argument) {
 void ShowHelp(HelpTopic topic) {
     TellHelpViewer(HELP_CONTEXT, static_cast<ULONG_PTR>(topic));
     helpOpened = true;
+    ++helpRequests;
 }
 
 void CloseHelp() {
     if (helpOpened)
         TellHelpViewer(HELP_QUIT, 0);
     helpOpened = false;
+}
+
+HelpWatch::HelpWatch() : requestsBefore(helpRequests) {}
+
+void HelpWatch::CloseIfAsked() const {
+    if (helpRequests != requestsBefore)
+        CloseHelp();
 }

@@ -39,6 +39,16 @@ void ShowHelp(HelpTopic topic);
 // Ends the viewer, if ShowHelp has started it.
 void CloseHelp();
 
+// Made before a dialog opens that is to close the viewer only if it has been asked for help itself.
+class HelpWatch {
+public:
+    HelpWatch();
+    void CloseIfAsked() const;
+
+private:
+    int requestsBefore;
+};
+
 // The record of a dialog's Help button: {IDHELP, CmdShowHelp<HelpTopic::Resize>}.
 template <HelpTopic topic>
 LRESULT CmdShowHelp(HWND, WORD, WORD, HWND) {

@@ -106,6 +106,8 @@ TEST_F(Saving, AsJpegGreysAPaletteImageOnlyOnceTheFileIsWritten) {
     const Dib expected = Halves(24, 0xC4C4C4, 0x545454);
     EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("gray.jpg").Pixels(), expected.Pixels(), 1));
     EXPECT_TRUE(Shows(expected));
+    // Saving it again changes nothing, and so adds no step.
+    Command(IDM_SAVE);
     Command(IDM_UNDO_BACK);
     EXPECT_TRUE(Shows(OrangeAndBlue()));
 }
