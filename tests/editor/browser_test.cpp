@@ -7,7 +7,6 @@
 
 #include "app/resources/dialogs/filters.h"
 #include "app/shell/browser/viewer.h"
-#include "common/win/controls.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
@@ -17,6 +16,9 @@
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The recent folders in the settings file.
+constexpr size_t firstFolder = 1174, folderBytes = 256;
 
 template <typename Record>
 std::span<uint8_t> BufferOf(Record& record) {
@@ -47,7 +49,6 @@ protected:
 
     // The editor starts with these as its recent folders.
     void OpenBrowser(const Names& recent = {}) {
-        constexpr size_t firstFolder = 1174, folderBytes = 256;
         Bytes settings = ReadBytes("korvelt.cfg");
         for (size_t i = 0; i < recent.size(); ++i)
             std::ranges::copy(recent[i], &settings[firstFolder + i * folderBytes]);
@@ -159,13 +160,12 @@ TEST_F(Browser, WalksTheTreeAndRemembersFiveFoldersAndItsOptions) {
     EXPECT_TRUE(ThumbnailShows(0, 0xBEBEBE, {90, 0}));
 
     Quit();
-    OpenBrowser();
+    const Bytes settings = ReadBytes("korvelt.cfg");
     Names recent;
-    for (int position = 0; position < 5; ++position) {
-        SelectComboItem(bar, IDC_VIEWER_FOLDERS, position);
-        recent.push_back(ControlText(bar, IDC_VIEWER_FOLDERS));
-    }
+    for (size_t i = 0; i < 5; ++i)
+        recent.push_back(reinterpret_cast<const char*>(&settings[firstFolder + i * folderBytes]));
     EXPECT_EQ(recent, (Names{inner, top, "C:\\2\\", "C:\\3\\", "C:\\4\\"}));
+    OpenBrowser();
     ChooseRecent(0);
     ASSERT_TRUE(Lists(2));
     EXPECT_TRUE(ThumbnailShows(0, 0xBEBEBE, {90, 0}));

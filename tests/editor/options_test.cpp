@@ -26,7 +26,7 @@ protected:
 
     // What ImageMagick says of a file of this name, once the editor has opened and saved it.
     std::string Resaved(const std::string& name, const std::string& property) {
-        Convert("-size 40x40 gradient:red-blue -depth 8 -type TrueColor " + name);
+        Convert("-size 40x40 gradient:red-blue -depth 8 -type TrueColor -define png:color-type=2 " + name);
         OpenFile(name);
         Command(IDM_SAVE);
         Convert(name + " -format '" + property + "' info:fact.txt");
@@ -110,7 +110,7 @@ TEST_F(Options, CompressionReachesTheSavedFilesAfterARestart) {
     EXPECT_EQ(Resaved("a.tif", "%C"), "RLE");
     EXPECT_EQ(LowerCase(Resaved("a.gif", "%[opaque]")), "false");
     Resaved("a.png", "%C");
-    EXPECT_GT(ReadBytes("a.png").size(), 40u * 40);
+    EXPECT_GT(ReadBytes("a.png").size(), 40u * 40 * 3);
 }
 
 TEST_F(Options, GeneralOptionsLimitTheUndoAndSurviveARestart) {

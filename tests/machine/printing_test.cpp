@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(SetDefaultPrinter("File"));
     }
 
-    // The job's message is not waited for, as its own dialog counts as a question.
+    // May return while the job is still running.
     void StartJob(int copies) {
         DeleteFile(output.c_str());
         const Dialog dialog = Ask(IDM_PRINT);
