@@ -15,6 +15,15 @@ LPARAM Middle(int button) {
     return MAKELPARAM(square.x + buttonSize / 2, square.y + buttonSize / 2);
 }
 
+// For a tenth of a second Wine may still report an earlier place, whose motion event has arrived late.
+void RestPointerAt(Point point) {
+    EXPECT_TRUE(WaitUntil([=] {
+        SetCursorPos(point.x, point.y);
+        Sleep(120);
+        return CursorPosition() == point;
+    }));
+}
+
 class Bars : public EditorTest {
 protected:
     Rect Workspace() { return WindowRect(FindWindowEx(frame, nullptr, "MDIClient", nullptr)); }
@@ -29,11 +38,10 @@ protected:
     }
 
     void DragBar(const char* name, Point to) {
-        const Point grip = OnScreen(Bar(name), {15, 15});
-        SetCursorPos(grip.x, grip.y);
+        RestPointerAt(OnScreen(Bar(name), {15, 15}));
         Deliver(Bar(name), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
         Deliver(frame, WM_TIMER, barDragTimer);
-        SetCursorPos(to.x, to.y);
+        RestPointerAt(to);
         Deliver(frame, WM_MOUSEMOVE, MK_LBUTTON);
         Deliver(frame, WM_LBUTTONUP);
     }

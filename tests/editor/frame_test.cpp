@@ -264,7 +264,8 @@ TEST_F(FrameTest, OpeningAndClosingLeavesNothingBehind) {
     ASSERT_GT(objects, 0);
 
     openAndClose(200);
-    EXPECT_EQ(BytesHeld(editor->Handle()), bytes);
+    // The heap breathes by a few pages. A single page lost with each image would come to three times this.
+    EXPECT_LE(BytesHeld(editor->Handle()), bytes + 256 * 1024);
     // The system caches a few device contexts.
     EXPECT_NEAR(GdiObjectsHeld(editor->Handle()), objects, 10);
 }
