@@ -11,6 +11,8 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT)
 # Several results depend on true single precision, which the x87 default does not give.
 set(cxx_options -msse2 -mfpmath=sse -ffp-contract=off -fno-exceptions -fno-rtti
     -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# The compiler may spill AVX registers with aligned moves to a Windows stack that it cannot align to 32 bytes.
+list(APPEND cxx_options -Wa,-muse-unaligned-vector-move)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # Windows calls back on a stack that is aligned to four bytes only, and its heap is aligned to eight.
     list(APPEND cxx_options -mstackrealign -faligned-new=8)
