@@ -1,10 +1,21 @@
 #include "app/resources/dialogs/borders.h"
 
+#include <windows.h>
+
+#include <colordlg.h>
+
 #include "tests/editor/editor.h"
 
 namespace {
 
-using Borders = EditorTest;
+class Borders : public EditorTest {
+protected:
+    void CancelColorBox() {
+        Dialog box;
+        ASSERT_TRUE(WaitUntil([&] { return (box = OpenDialog(editor->Id())).Control(COLOR_RED) != nullptr; }));
+        box.Close(IDCANCEL);
+    }
+};
 
 TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
     const Rows plain(8, std::vector(9, 0));
@@ -16,6 +27,11 @@ TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
             dialog.Type(edit, "500");
         dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
         AnswerColorBox(0x204080);
+        // Cancelled, the colour for all sides changes none of them.
+        dialog.Press(IDC_BUTTONIZE_COLOR_LEFT);
+        AnswerColorBox(0x102030);
+        dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
+        CancelColorBox();
         dialog.Slide(IDC_BUTTONIZE_SIZE, 4);
         dialog.Slide(IDC_BUTTONIZE_SIZE, 2);
         for (int side : {IDC_BUTTONIZE_DRAW_LEFT, IDC_BUTTONIZE_DRAW_RIGHT, IDC_BUTTONIZE_DRAW_DOWN})

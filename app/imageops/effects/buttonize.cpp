@@ -137,8 +137,10 @@ LRESULT CmdSideColor(HWND dialog, WORD command, WORD, HWND) {
 }
 
 LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
-    ChooseImageColor(dialog, borderColors[leftSide]);
-    SetImageColors(borderColors, borderColors[leftSide]);
+    ImageColor color = borderColors[leftSide];
+    if (!ChooseImageColor(dialog, color))
+        return 0;
+    SetImageColors(borderColors, color);
     for (int side = 0; side < frameSideCount; ++side)
         PaintSwatch(dialog, side);
     ShowChange(dialog);

@@ -51,14 +51,14 @@ COLORREF ChooseColorKeep(HWND owner, COLORREF color) {
     return CMUColor(owner, color, customColors);
 }
 
-void ChooseImageColor(HWND owner, ImageColor& color) {
-    if (!HasImage() || ActiveSlot().IsTrueColor()) {
-        color.rgb = ChooseColorKeep(owner, color.rgb);
-        return;
-    }
+bool ChooseImageColor(HWND owner, ImageColor& color) {
+    if (!HasImage() || ActiveSlot().IsTrueColor())
+        return EditColor(owner, color.rgb);
+    const uint8_t before = color.index;
     reservedIndex = color.index;
     ShowColorMapDialog(owner, ColorMapMode::ReservedOnly);
     color.index = reservedIndex;
+    return color.index != before;
 }
 
 bool EditPaletteEntry(HWND owner, int index) {

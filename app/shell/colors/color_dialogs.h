@@ -7,7 +7,8 @@
 COLORREF ChooseColorKeep(HWND owner, COLORREF color);
 
 // Lets the user change a colour for the active image: in the colour box for a 24-bit image, else in the colour map.
-void ChooseImageColor(HWND owner, ImageColor& color);
+// False when the colour is as it was, which is how a cancelled box ends.
+bool ChooseImageColor(HWND owner, ImageColor& color);
 
 // Edits the current role's colour of a 24-bit image, or else this entry of the colour table, which is recorded and
 // shown at once. False when nothing was changed.
