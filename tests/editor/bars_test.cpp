@@ -28,12 +28,15 @@ class Bars : public EditorTest {
 protected:
     Rect Workspace() { return WindowRect(FindWindowEx(frame, nullptr, "MDIClient", nullptr)); }
 
-    // Just inside the part of the frame that the bars leave free.
+    // Close to an edge of the frame, where a bar docks whichever others are docked there.
     Point NearEdge(DockSide side) {
-        const Rect free = Workspace().Grown(-10);
+        constexpr int belowMenu = 50, inside = 15;
+        const Rect free = Workspace(), all = WindowRect(frame);
         const Point middle{free.x + free.width / 2, free.y + free.height / 2};
-        const Point points[] = {
-            {middle.x, free.y}, {middle.x, free.Bottom()}, {free.x, middle.y}, {free.Right(), middle.y}};
+        const Point points[] = {{middle.x, all.y + belowMenu},
+                                {middle.x, all.Bottom() - inside},
+                                {all.x + inside, middle.y},
+                                {all.Right() - inside, middle.y}};
         return points[static_cast<int>(side)];
     }
 
@@ -101,6 +104,10 @@ TEST_F(Bars, EachDocksOnEverySideFloatsAndHidesAndKeepsItsSideOverARestart) {
         EXPECT_TRUE(IsWindowVisible(Bar(name)));
         DragBar(name, NearEdge(last));
     }
+    // Of the others, only the bar's partner narrows the band where it docks. The StyleBar is hidden in image mode.
+    DragBar("ToolBar", {Workspace().Right() - 10, NearEdge(Right).y});
+    EXPECT_EQ(SideOf("ToolBar"), std::nullopt);
+    DragBar("ToolBar", NearEdge(Bottom));
 
     Quit();
     Open(RandomDib({8, 8}, 8));

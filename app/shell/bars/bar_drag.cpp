@@ -37,10 +37,16 @@ void InvertOutline() {
     Rectangle(screen, dragRect.x, dragRect.y, dragRect.Right(), dragRect.Bottom());
 }
 
-Rect FreeArea() {
+// The bar that lies next to this one, whose place counts as taken when this one is dragged.
+const BarRecord& PartnerOf(const BarRecord& bar) {
+    return &bar == &toolBar || &bar == &paletteBar ? styleBar : toolBar;
+}
+
+Rect FreeArea(const BarRecord& dragged) {
     Rect area = WithoutEdge(WindowRect(frameWindow), DockSide::Top, menuAllowance);
     for (const BarRecord* bar : DockedBars())
-        area = WithoutEdge(area, bar->side, barThickness);
+        if (bar == &dragged || bar == &PartnerOf(dragged))
+            area = WithoutEdge(area, bar->side, barThickness);
     return WithoutEdge(area, DockSide::Bottom, statusBarShown ? statusAllowance : 0);
 }
 
@@ -87,7 +93,7 @@ void EndBarDrag() {
 void BeginBarDrag(BarRecord& bar) {
     draggedBar = &bar;
     dragRect = FirstOutline(bar);
-    drag = {WindowRect(frameWindow), DockLimits(FreeArea()), dragRect.Moved(Point{} - CursorPosition()), bar.side,
+    drag = {WindowRect(frameWindow), DockLimits(FreeArea(bar)), dragRect.Moved(Point{} - CursorPosition()), bar.side,
             !bar.floating};
     SetCapture(bar.hwnd);
     barGripHeld = true;
