@@ -1,5 +1,6 @@
 #include "app/shell/view/image_mouse.h"
 
+#include "app/paint/selection/gestures.h"
 #include "app/paint/selection/selection_tool.h"
 #include "app/paint/toolbrush/toolbrush.h"
 #include "app/paint/tools/tool_state.h"
@@ -55,8 +56,8 @@ LRESULT MsgImageSetCursor(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 LRESULT MsgImageMouseMove(HWND window, UINT, WPARAM keys, LPARAM lparam) {
     // The system makes moves up when windows come and go. One without the button is no part of a drag.
-    // Only an outline of points goes on between clicks.
-    const bool stray = mouseCaptured && selectionType != SelectionType::Points && !(keys & MK_LBUTTON);
+    // Only an open outline goes on between clicks.
+    const bool stray = mouseCaptured && !OutlineOpen() && !(keys & MK_LBUTTON);
     if (!IsActiveImage(window) || barDragActive || stray)
         return 0;
     const Point point = MousePoint(lparam);
