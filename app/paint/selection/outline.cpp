@@ -1,5 +1,6 @@
 #include "app/paint/selection/outline.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/imageops/color/color_match.h"
@@ -29,20 +30,35 @@ void SetPixel(PixelView pixels, Point point, uint8_t value) {
 
 }  // namespace
 
-void AddLinePoints(Point from, Point to, std::vector<Point>& outline, Size image) {
+bool OutlinePoints::Add(Point point) {
+    if (count == pages.size() / sizeof(Point)) {
+        constexpr size_t firstRoom = 4096;
+        PageBuffer larger = PageBuffer::Allocate(static_cast<int64_t>(std::max(firstRoom, 2 * count)) * sizeof(Point));
+        if (!larger)
+            return false;
+        std::ranges::copy(Points(), larger.As<Point>().begin());
+        pages = std::move(larger);
+    }
+    pages.As<Point>()[count++] = point;
+    return true;
+}
+
+bool AddLinePoints(Point from, Point to, OutlinePoints& outline, Size image) {
     if (from.x > to.x)
         std::swap(from, to);
     const int width = to.x - from.x + 1, height = std::abs(to.y - from.y) + 1;
     const int down = to.y < from.y ? -1 : 1;
+    bool added = true;
     const auto add = [&](int x, int y) {
         const Point point = NearestInside(Rect::Of(image), from + Point{x, y * down});
-        if (outline.empty() || point != outline.back())
-            outline.push_back(point);
+        if (added && (outline.empty() || point != outline.Points().back()))
+            added = outline.Add(point);
     };
     if (width > height)
         TraceSlices(width, height, add);
     else
         TraceSlices(height, width, [&](int y, int x) { add(x, y); });
+    return added;
 }
 
 Rect OutlineBounds(std::span<const Point> outline) {

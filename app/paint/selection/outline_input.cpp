@@ -6,26 +6,33 @@
 #include "app/paint/tools/capture.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
+#include "common/win/window.h"
 
 namespace {
 
 // Empty while no outline is open.
-std::vector<Point> lassoPoints;
+OutlinePoints lassoPoints;
 
 // In window pixels. The edge from the last vertex to the loose end is drawn, but not yet part of the outline.
 Point firstVertex, lastVertex, looseEnd;
 
-void AddEdge(Point to) {
-    const Slot& slot = ActiveSlot();
-    AddLinePoints(slot.view.ToImage(lastVertex), slot.view.ToImage(to), lassoPoints, slot.slotSize());
-    lastVertex = to;
-}
-
-std::vector<Point> EndOutline() {
-    std::vector<Point> outline = std::exchange(lassoPoints, {});
+OutlinePoints EndOutline() {
+    OutlinePoints outline = std::exchange(lassoPoints, {});
     EndCaptureDC();
     RepaintImage(activeSlot);
     return outline;
+}
+
+// An outline that finds no room for its edge is given up.
+bool AddEdge(Point to) {
+    const Slot& slot = ActiveSlot();
+    if (!AddLinePoints(slot.view.ToImage(lastVertex), slot.view.ToImage(to), lassoPoints, slot.slotSize())) {
+        EndOutline();
+        ShowError(nullptr, "Not enough memory");
+        return false;
+    }
+    lastVertex = to;
+    return true;
 }
 
 }  // namespace
@@ -52,8 +59,8 @@ void TrackOutlineEdge(Point point) {
 }
 
 void CloseOutline() {
-    AddEdge(firstVertex);
-    LiftPolygonSelection(EndOutline());
+    if (AddEdge(firstVertex))
+        LiftPolygonSelection(EndOutline().Points());
 }
 
 void AbandonOutline() {

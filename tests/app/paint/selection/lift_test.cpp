@@ -5,13 +5,14 @@
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/paint/selection/floating_image.h"
+#include "tests/support/page_shortage.h"
 
 namespace {
 
-std::vector<Point> Polygon(const std::vector<Point>& vertices) {
-    std::vector<Point> outline;
+OutlinePoints Polygon(const std::vector<Point>& vertices) {
+    OutlinePoints outline;
     for (size_t i = 0; i < vertices.size(); ++i)
-        AddLinePoints(vertices[i], vertices[(i + 1) % vertices.size()], outline, ActiveSlot().slotSize());
+        EXPECT_TRUE(AddLinePoints(vertices[i], vertices[(i + 1) % vertices.size()], outline, ActiveSlot().slotSize()));
     return outline;
 }
 
@@ -68,18 +69,26 @@ TEST(Lift, ASegmentIsTracedFromItsLeftEndAndReachesTheOther) {
         {{-2, 1}, {1, 1}, {{0, 1}, {1, 1}}},
     };
     for (const auto& [from, to, pixels] : cases) {
-        std::vector<Point> outline;
-        AddLinePoints(from, to, outline, {9, 9});
-        EXPECT_EQ(outline, pixels) << from << " to " << to;
+        OutlinePoints outline;
+        EXPECT_TRUE(AddLinePoints(from, to, outline, {9, 9}));
+        EXPECT_TRUE(std::ranges::equal(outline.Points(), pixels)) << from << " to " << to;
     }
+
+    // A long outline that runs out of memory keeps what it had room for.
+    OutlinePoints outline;
+    const PageShortage shortage(nullptr, 1);
+    EXPECT_FALSE(AddLinePoints({0, 0}, {99999, 0}, outline, {100000, 1}));
+    EXPECT_TRUE(shortage.Felt());
+    ASSERT_FALSE(outline.empty());
+    EXPECT_EQ(outline.Points().back(), (Point{static_cast<int>(outline.Points().size()) - 1, 0}));
 }
 
 TEST(Lift, AnOutlineTakesItselfAndWhatItEncloses) {
     OpenForSelecting(RandomDib({9, 8}, 24));
     ActiveSlot().transparentEnabled = true;
-    EXPECT_FALSE(LiftPolygonSelection(Polygon({{1, 1}, {7, 2}, {1, 2}})));
+    EXPECT_FALSE(LiftPolygonSelection(Polygon({{1, 1}, {7, 2}, {1, 2}}).Points()));
 
-    ASSERT_TRUE(LiftPolygonSelection(Polygon({{2, 1}, {8, 7}, {2, 7}})));
+    ASSERT_TRUE(LiftPolygonSelection(Polygon({{2, 1}, {8, 7}, {2, 7}}).Points()));
     EXPECT_FALSE(ActiveSlot().transparentEnabled);
     EXPECT_EQ(floatRect(), (Rect{2, 1, 7, 7}));
     EXPECT_EQ(FloatMaskRows(), (Rows{{1, 0, 1, 1, 1, 1, 1},
