@@ -241,6 +241,8 @@ void CreateToolBrushWindow(HWND frame) {
 }
 
 void ForwardSysColorChange() {
+    // The caption may have a new height.
+    RollTo(wholeBody);
     for (HWND control = GetWindow(toolBrushWindow, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
         SendMessage(control, WM_SYSCOLORCHANGE, 0, 0);
 }

@@ -15,7 +15,7 @@ inline bool toolBrushRollUp = false;
 bool RegisterToolBrushClass();
 void CreateToolBrushWindow(HWND frame);
 
-// After sysColors and childFrameMetrics have changed.
+// After sysColors and childFrameMetrics have changed. The window is unrolled to its whole size.
 void ForwardSysColorChange();
 
 // Shows the options of currentTool and makes its slot toolSlot. Called after every change of the tool, of the active
