@@ -1,10 +1,12 @@
 #include "app/paint/tools/capture.h"
 
 #include "app/shell/document/slots.h"
+#include "app/shell/frame/drawing.h"
 
 namespace {
 
 HWND captureWindow;
+HPALETTE previousPalette;  // of captureDC, where a screen with a palette needed ours
 
 }  // namespace
 
@@ -18,6 +20,10 @@ void BeginCaptureDC(HWND window) {
     mouseCaptured = true;
     captureWindow = window;
     captureDC = GetDC(window);
+    if (const HPALETTE palette = ScreenPalette()) {
+        previousPalette = SelectPalette(captureDC, palette, FALSE);
+        RealizePalette(captureDC);
+    }
     SelectObject(captureDC, GetStockObject(NULL_BRUSH));
     SetROP2(captureDC, R2_NOT);
 }
@@ -25,8 +31,11 @@ void BeginCaptureDC(HWND window) {
 void EndCaptureDC() {
     // Cleared first, as the window answers the loss of the mouse with EndToolCapture.
     mouseCaptured = false;
-    if (captureDC)
+    if (captureDC) {
+        if (previousPalette)
+            SelectPalette(captureDC, std::exchange(previousPalette, nullptr), TRUE);
         ReleaseDC(captureWindow, std::exchange(captureDC, nullptr));
+    }
     ReleaseCapture();
 }
 
