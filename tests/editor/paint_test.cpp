@@ -219,11 +219,14 @@ TEST_F(Paint, AnUpperLayerTakesThePaintAndOpensItsMaskForIt) {
 
 TEST_F(Paint, AStrokeShowsAsItIsDrawnAndACommandEndsIt) {
     OpenAndDip(Sheet(24));
-    const auto mouse = [&](UINT message, Point pixel) {
+    const auto mouse = [&](UINT message, Point pixel, WPARAM keys = MK_LBUTTON) {
         const Point point = View().ToWindow(pixel);
-        Deliver(ImageWindow(), message, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        Deliver(ImageWindow(), message, keys, MAKELPARAM(point.x, point.y));
     };
+    // A move without the button is no part of it, whichever kind of selection is chosen.
+    ChooseOption(selectionTypeListId, SelectionType::Points);
     mouse(WM_LBUTTONDOWN, {20, 20});
+    mouse(WM_MOUSEMOVE, {50, 20}, 0);
     mouse(WM_MOUSEMOVE, {20, 40});
     EXPECT_TRUE(Shows(Sheet(24, {{19, 19, 3, 23}})));
     Command(IDM_UNDO_BACK);
