@@ -139,9 +139,10 @@ std::string StoredImageStatus(int button) {
                                 : Format("Image %d was not loaded", entry);
 }
 
-// Within its button.
+// Within its button. Two digits stand a little further left on a horizontal bar.
 Point NumberOrigin(const std::string& number, bool latched) {
-    constexpr Point oneDigit{7, 4}, twoDigits{4, 4};
+    constexpr Point oneDigit{7, 4}, twoDigitsAcross{3, 4}, twoDigitsDown{4, 4};
+    const Point twoDigits = IsVertical(imageBar.side) ? twoDigitsDown : twoDigitsAcross;
     return (number.size() == 1 ? oneDigit : twoDigits) + Point{latched, latched};
 }
 
