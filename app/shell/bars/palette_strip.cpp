@@ -95,7 +95,10 @@ void DrawSpectrumMarker(HDC dc, int block) {
     const Bgr under = spectrum[block];
     const bool dark = under.red + under.green + under.blue <= lightestDarkSum;
     const COLORREF color = dark ? sysColors.highlight : sysColors.darkShadow;
-    const Rect square = InClientArea(ChoiceRect(block)), ring = square.Grown(blockSize);
+    // The ring stands a pixel closer to the square on its right and lower sides.
+    const Rect square = InClientArea(ChoiceRect(block));
+    const Rect ring = Rect::FromEdges(square.x - blockSize, square.y - blockSize, square.Right() + blockSize - 1,
+                                      square.Bottom() + blockSize - 1);
     FillArea(dc, square, color);
     OutlineArea(dc, ring, color);
     if (!IsRoleEnabled(paletteRole))
