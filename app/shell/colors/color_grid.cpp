@@ -12,9 +12,8 @@ void DrawColorCells(HDC dc, const ColorGrid& grid, std::span<const RGBQUAD> colo
     }
 }
 
-void DrawCellLetter(HDC dc, Rect cell, RGBQUAD color, char letter) {
-    constexpr Point letterOrigin{4, 1};
+void DrawCellLetter(HDC dc, Point place, RGBQUAD color, char letter) {
     constexpr int lightLimit = 200;
-    DrawLabel(dc, cell.Origin() + letterOrigin, {letter}, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)),
+    DrawLabel(dc, place, {letter}, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)),
               IsLight(color, lightLimit) ? sysColors.darkShadow : sysColors.highlight);
 }

@@ -9,14 +9,14 @@
 #include "common/pixels/geometry.h"
 
 struct ColorGrid {
-    Point origin;  // of the first cell
+    Point origin;  // of the first cell's corner
     int cellSize;
     int pitch;  // from one cell to the next, both ways
     int columns;
+    int inset = 0;  // from a cell's corner to its square
 
-    constexpr Rect Cell(int index) const {
-        return Rect::At(origin + Point{index % columns * pitch, index / columns * pitch}, {cellSize, cellSize});
-    }
+    constexpr Point Corner(int index) const { return origin + Point{index % columns * pitch, index / columns * pitch}; }
+    constexpr Rect Cell(int index) const { return Rect::At(Corner(index) + Point{inset, inset}, {cellSize, cellSize}); }
 
     // One of the first `count` cells; the gaps to the right of a cell and below it count as its own.
     constexpr std::optional<int> CellAt(Point point, int count) const {
@@ -36,4 +36,4 @@ constexpr bool IsLight(RGBQUAD color, int limit) {
 }
 
 // In a colour that can be read on the cell's own.
-void DrawCellLetter(HDC dc, Rect cell, RGBQUAD color, char letter);
+void DrawCellLetter(HDC dc, Point place, RGBQUAD color, char letter);

@@ -15,7 +15,7 @@
 
 namespace {
 
-PalettePicker picker{.grid = {.origin = {9, 9}, .cellSize = 17, .pitch = 20, .columns = 16}};
+PalettePicker picker{.grid = {.origin = {9, 9}, .cellSize = 17, .pitch = 20, .columns = 16}, .letterPlace = {4, 1}};
 
 bool reservedOnly;
 std::array<uint8_t, reservedRole + 1> roleIndexes;  // the roles take them at OK
@@ -78,7 +78,7 @@ LRESULT MsgColorMapInit(HWND dialog, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MsgColorMapPaint(HWND dialog, UINT, WPARAM, LPARAM) {
-    PaintPicker(dialog, picker, {sysColors.highlight, sysColors.darkShadow}, roleIndexes[colorMapRole],
+    PaintPicker(dialog, picker, {sysColors.highlight, sysColors.highlight}, roleIndexes[colorMapRole],
                 roleLetters[colorMapRole]);
     return TRUE;
 }

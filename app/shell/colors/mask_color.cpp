@@ -18,7 +18,8 @@ namespace {
 constexpr Range maskRangeLimits{0, 255};
 constexpr COLORREF hoverColor = RGB(255, 0, 0);
 
-PalettePicker picker{.grid = {.origin = {8, 7}, .cellSize = 19, .pitch = 20, .columns = 16}};
+PalettePicker picker{.grid = {.origin = {7, 6}, .cellSize = 19, .pitch = 20, .columns = 16, .inset = 1},
+                     .letterPlace = {4, 2}};
 std::optional<int> markedCell;
 
 // Kept from one opening to the next.

@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr int widestFrame = 2;
+// A pitch square from a pixel before the cell.
+Rect HoverFrame(const ColorGrid& grid, int cell) {
+    return Rect::At(grid.Cell(cell).Origin() - Point{1, 1}, {grid.pitch, grid.pitch});
+}
 
 void Invalidate(HWND dialog, Rect area, bool erase) {
     const RECT rect = ToRECT(area);
@@ -25,10 +28,10 @@ void PaintPicker(HWND dialog, const PalettePicker& picker, std::initializer_list
     const std::span<const RGBQUAD> colors = ActiveSlot().Colors();
     DrawColorCells(dc, picker.grid, colors, picker.colorHistogram);
     if (marked)
-        DrawCellLetter(dc, picker.grid.Cell(*marked), colors[*marked], letter);
+        DrawCellLetter(dc, picker.grid.Corner(*marked) + picker.letterPlace, colors[*marked], letter);
     if (picker.hovered)
         for (int line = 0; COLORREF color : frameColors)
-            OutlineArea(dc, picker.grid.Cell(*picker.hovered).Grown(++line), color);
+            OutlineArea(dc, HoverFrame(picker.grid, *picker.hovered).Grown(-line++), color);
 }
 
 std::optional<int> PickedCell(const PalettePicker& picker, LPARAM lparam) {
@@ -41,7 +44,7 @@ bool HoverPicker(HWND dialog, PalettePicker& picker, UINT message, LPARAM lparam
         return false;
     for (std::optional<int> changed : {std::exchange(picker.hovered, cell), cell})
         if (changed)
-            Invalidate(dialog, picker.grid.Cell(*changed).Grown(widestFrame), true);
+            Invalidate(dialog, HoverFrame(picker.grid, *changed), true);
     if (cell)
         RequestMouseLeave(dialog);
     return true;

@@ -7,11 +7,13 @@
 
 struct PalettePicker {
     ColorGrid grid;
+    Point letterPlace;                // from the corner of its cell
     ColorHistogram colorHistogram{};  // all zero for a 24-bit image
     std::optional<int> hovered;
 };
 
-// `frameColors` are those of the frame's one or two lines, from the cell outwards.
+// The hovered cell's frame is a pitch square from a pixel before the cell; `frameColors` are those of its one or two
+// lines, from the outside in.
 void PaintPicker(HWND dialog, const PalettePicker& picker, std::initializer_list<COLORREF> frameColors,
                  std::optional<int> marked, char letter);
 
