@@ -122,6 +122,11 @@ TEST_F(ToolBrushTest, RollsUpAndHides) {
     EXPECT_EQ(Height(), whole - 204);
     Hover({5, 5});
     EXPECT_EQ(Height(), whole - 226);
+    // The caption may have another height after a change of the system's colours.
+    Deliver(frame, WM_SYSCOLORCHANGE);
+    EXPECT_EQ(Height(), whole);
+    Hover({5, 5});
+    EXPECT_EQ(Height(), whole - 226);
     Deliver(tools.window, WM_NCMOUSEMOVE, HTCAPTION);
     EXPECT_EQ(Height(), whole);
     tools.Press(rollUpButtonId);
