@@ -1,4 +1,4 @@
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "bench/bench.h"
 #include "codecs/gifcodec/gifcodec.h"
 #include "codecs/jpeg/jpeg_codec.h"

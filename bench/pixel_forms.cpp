@@ -1,6 +1,6 @@
 #include "app/imageops/color/gray.h"
 #include "app/imageops/geometry/transform.h"
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "bench/bench.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/imageops/palette/image_depth.h"
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"

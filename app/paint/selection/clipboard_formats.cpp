@@ -1,6 +1,6 @@
 #include "app/paint/selection/clipboard_formats.h"
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/shell/files/bmp_reader.h"
 #include "common/win/byte_reader.h"
 #include "common/win/files.h"

@@ -1,6 +1,6 @@
 #include "app/paint/selection/conversion.h"
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/imageops/palette/image_depth.h"
 #include "app/shell/document/notify.h"
 #include "common/pixels/nearest_color.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/shell/bars/tooltip.h"
 #include "common/win/window.h"
 

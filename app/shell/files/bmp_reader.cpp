@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/imageops/geometry/transform.h"
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/resources/strings.h"
 #include "common/win/byte_reader.h"
 

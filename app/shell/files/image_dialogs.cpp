@@ -1,6 +1,6 @@
 #include "app/shell/files/image_dialogs.h"
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/imageops/preview/picture_pane.h"
 #include "app/resources/dialogs/files.h"
 #include "app/resources/strings.h"

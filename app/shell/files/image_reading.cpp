@@ -1,6 +1,6 @@
 // Brings whatever a format's reader returns into the form in which the editor holds images.
 #include "app/imageops/geometry/transform.h"
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/resources/strings.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/bmp_reader.h"

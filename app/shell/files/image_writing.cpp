@@ -1,6 +1,6 @@
 // Gives each format's writer the depth and packing that it expects.
 #include "app/imageops/color/gray.h"
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/file_options.h"
 #include "app/shell/files/image_files.h"

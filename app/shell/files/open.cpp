@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/bars/stored_images.h"
 #include "app/shell/document/adopt.h"

@@ -1,4 +1,4 @@
-#include "app/imageops/palette/depth.h"
+#include "common/pixels/depth.h"
 
 #include <numeric>
 
