@@ -1,5 +1,5 @@
 #include "app/imageops/color/gray.h"
-#include "app/imageops/geometry/transform.h"
+#include "common/pixels/transform.h"
 #include "common/pixels/depth.h"
 #include "bench/bench.h"
 

@@ -2,7 +2,7 @@
 // false and the image is as it was. None records a step, repaints or tells the user.
 #pragma once
 
-#include "app/imageops/geometry/transform.h"
+#include "common/pixels/transform.h"
 
 // Takes every layer, or the active one only. The upper layers are then cut or filled up to the main layer's size.
 [[nodiscard]] bool TransformLayers(Transform transform, bool allLayers);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/imageops/geometry/transform.h"
+#include "common/pixels/transform.h"
 #include "common/pixels/depth.h"
 #include "app/resources/strings.h"
 #include "common/win/byte_reader.h"

@@ -1,5 +1,5 @@
 // Brings whatever a format's reader returns into the form in which the editor holds images.
-#include "app/imageops/geometry/transform.h"
+#include "common/pixels/transform.h"
 #include "common/pixels/depth.h"
 #include "app/resources/strings.h"
 #include "app/shell/document/notify.h"

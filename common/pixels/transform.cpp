@@ -1,4 +1,4 @@
-#include "app/imageops/geometry/transform.h"
+#include "common/pixels/transform.h"
 
 #include <algorithm>
 #include <cstring>
