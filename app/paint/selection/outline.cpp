@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/imageops/color/color_match.h"
+#include "common/pixels/color_match.h"
 #include "app/paint/selection/selection_pixels.h"
 #include "common/pixels/stepping.h"
 #include "common/win/header_block.h"

@@ -1,6 +1,6 @@
 #include "app/shell/colors/color_edits.h"
 
-#include "app/imageops/color/color_match.h"
+#include "common/pixels/color_match.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/notify.h"

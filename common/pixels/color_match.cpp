@@ -1,4 +1,4 @@
-#include "app/imageops/color/color_match.h"
+#include "common/pixels/color_match.h"
 
 #include <cstdlib>
 
