@@ -1,4 +1,4 @@
-#include "app/imageops/color/gray.h"
+#include "common/pixels/gray.h"
 #include "common/pixels/transform.h"
 #include "common/pixels/depth.h"
 #include "bench/bench.h"

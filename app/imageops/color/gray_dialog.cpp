@@ -1,5 +1,5 @@
 #include "app/imageops/color/color_commands.h"
-#include "app/imageops/color/gray.h"
+#include "common/pixels/gray.h"
 #include "app/imageops/preview/effect_dialog.h"
 #include "app/resources/dialogs/color_effects.h"
 #include "app/shell/document/notify.h"

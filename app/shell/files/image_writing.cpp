@@ -1,5 +1,5 @@
 // Gives each format's writer the depth and packing that it expects.
-#include "app/imageops/color/gray.h"
+#include "common/pixels/gray.h"
 #include "common/pixels/depth.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/file_options.h"

@@ -1,6 +1,6 @@
 // Save and its relatives. Only a save of the image itself changes anything about it, and only once the file is whole.
 #include "app/imageops/color/color_commands.h"
-#include "app/imageops/color/gray.h"
+#include "common/pixels/gray.h"
 #include "common/pixels/depth.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/bars/stored_images.h"

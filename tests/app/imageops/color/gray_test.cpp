@@ -1,4 +1,4 @@
-#include "app/imageops/color/gray.h"
+#include "common/pixels/gray.h"
 
 #include "tests/support/pictures.h"
 
