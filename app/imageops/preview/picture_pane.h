@@ -1,7 +1,7 @@
 // Draws a bitmap into a control of a dialog.
 #pragma once
 
-#include "app/shell/document/viewport.h"
+#include "common/pixels/viewport.h"
 #include "common/pixels/dib.h"
 
 // At a zoom index: centred on the dark background where it is smaller than the control, else its top-left part.

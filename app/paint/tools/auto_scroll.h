@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/shell/document/viewport.h"
+#include "common/pixels/viewport.h"
 
 // In image pixels, along one axis: half as far as the mouse is from the edge. Nothing while it is inside the view.
 // `rulerOffset` is where a view that fills the window's width begins.

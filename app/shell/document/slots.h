@@ -13,7 +13,7 @@
 
 #include "app/shell/document/blend.h"
 #include "app/shell/document/image_format.h"
-#include "app/shell/document/viewport.h"
+#include "common/pixels/viewport.h"
 #include "common/pixels/picture.h"
 #include "common/win/guards.h"
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/shell/document/viewport.h"
+#include "common/pixels/viewport.h"
 
 // Paints as much of the rulers as lies in `area`, with the marks if they are in this window.
 void PaintRulers(HWND window, HDC dc, const Viewport& view, Rect area);

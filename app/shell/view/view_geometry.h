@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/shell/document/viewport.h"
+#include "common/pixels/viewport.h"
 
 // The room that scroll bars take from a view: the vertical one's width and the horizontal one's height, or 0 for a bar
 // that is not needed. `bars` is that room with both of them.
