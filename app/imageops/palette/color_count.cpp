@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "app/shell/colors/color_pixels.h"
+#include "common/pixels/color_pixels.h"
 #include "common/pixels/page_buffer.h"
 
 int CountUsedIndexes(ConstPixelView pixels, Progress progress) {

@@ -1,7 +1,7 @@
 // Changes to the colours of the active image, or of the selection that floats on it. Each shows what it has done.
 #pragma once
 
-#include "app/shell/colors/color_pixels.h"
+#include "common/pixels/color_pixels.h"
 #include "app/shell/colors/color_roles.h"
 
 // The floating selection, or without one the active layer.

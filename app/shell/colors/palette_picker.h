@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/shell/colors/color_grid.h"
-#include "app/shell/colors/color_pixels.h"
+#include "common/pixels/color_pixels.h"
 
 struct PalettePicker {
     ColorGrid grid;

@@ -1,4 +1,4 @@
-#include "app/shell/colors/color_pixels.h"
+#include "common/pixels/color_pixels.h"
 
 #include "common/pixels/mask_runs.h"
 
