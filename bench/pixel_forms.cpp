@@ -1,7 +1,7 @@
+#include "bench/bench.h"
+#include "common/pixels/depth.h"
 #include "common/pixels/gray.h"
 #include "common/pixels/transform.h"
-#include "common/pixels/depth.h"
-#include "bench/bench.h"
 
 namespace {
 

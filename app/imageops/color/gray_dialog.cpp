@@ -1,8 +1,8 @@
 #include "app/imageops/color/color_commands.h"
-#include "common/pixels/gray.h"
 #include "app/imageops/preview/effect_dialog.h"
 #include "app/resources/dialogs/color_effects.h"
 #include "app/shell/document/notify.h"
+#include "common/pixels/gray.h"
 
 namespace {
 

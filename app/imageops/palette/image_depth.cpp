@@ -1,9 +1,9 @@
 #include "app/imageops/palette/image_depth.h"
 
-#include "common/pixels/depth.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
+#include "common/pixels/depth.h"
 #include "common/win/header_block.h"
 
 namespace {

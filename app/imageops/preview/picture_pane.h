@@ -1,8 +1,8 @@
 // Draws a bitmap into a control of a dialog.
 #pragma once
 
-#include "common/pixels/viewport.h"
 #include "common/pixels/dib.h"
+#include "common/pixels/viewport.h"
 
 // At a zoom index: centred on the dark background where it is smaller than the control, else its top-left part.
 void PaintZoomedPicture(HWND control, const Dib& dib, int zoom);

@@ -1,7 +1,7 @@
 #include "app/paint/selection/clipboard_formats.h"
 
-#include "common/pixels/depth.h"
 #include "app/shell/files/bmp_reader.h"
+#include "common/pixels/depth.h"
 #include "common/win/byte_reader.h"
 #include "common/win/files.h"
 #include "common/win/palettes.h"

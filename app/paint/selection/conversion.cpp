@@ -1,8 +1,8 @@
 #include "app/paint/selection/conversion.h"
 
-#include "common/pixels/depth.h"
 #include "app/imageops/palette/image_depth.h"
 #include "app/shell/document/notify.h"
+#include "common/pixels/depth.h"
 #include "common/pixels/nearest_color.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/pixels/color_match.h"
 #include "app/paint/selection/selection_pixels.h"
+#include "common/pixels/color_match.h"
 #include "common/pixels/stepping.h"
 #include "common/win/header_block.h"
 #include "libs/dibkit/dibkit.h"

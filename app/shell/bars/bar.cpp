@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "common/pixels/depth.h"
 #include "app/shell/bars/tooltip.h"
+#include "common/pixels/depth.h"
 #include "common/win/window.h"
 
 namespace {

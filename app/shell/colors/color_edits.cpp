@@ -1,10 +1,10 @@
 #include "app/shell/colors/color_edits.h"
 
-#include "common/pixels/color_match.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/document/composite.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/undo.h"
+#include "common/pixels/color_match.h"
 
 Picture& EditedPicture() {
     return floatActive() ? floatPicture : ActiveLayer().picture;

@@ -1,8 +1,8 @@
 // Changes to the colours of the active image, or of the selection that floats on it. Each shows what it has done.
 #pragma once
 
-#include "common/pixels/color_pixels.h"
 #include "app/shell/colors/color_roles.h"
+#include "common/pixels/color_pixels.h"
 
 // The floating selection, or without one the active layer.
 Picture& EditedPicture();

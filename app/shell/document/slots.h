@@ -13,8 +13,8 @@
 
 #include "app/shell/document/blend.h"
 #include "app/shell/document/image_format.h"
-#include "common/pixels/viewport.h"
 #include "common/pixels/picture.h"
+#include "common/pixels/viewport.h"
 #include "common/win/guards.h"
 
 constexpr int slotCount = 100;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "common/pixels/transform.h"
-#include "common/pixels/depth.h"
 #include "app/resources/strings.h"
+#include "common/pixels/depth.h"
+#include "common/pixels/transform.h"
 #include "common/win/byte_reader.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "app/shell/files/image_dialogs.h"
 
-#include "common/pixels/depth.h"
 #include "app/imageops/preview/picture_pane.h"
 #include "app/resources/dialogs/files.h"
 #include "app/resources/strings.h"
@@ -9,6 +8,7 @@
 #include "app/shell/files/file_options.h"
 #include "app/shell/files/image_files.h"
 #include "app/shell/frame/drawing.h"
+#include "common/pixels/depth.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"

@@ -1,6 +1,4 @@
 // Brings whatever a format's reader returns into the form in which the editor holds images.
-#include "common/pixels/transform.h"
-#include "common/pixels/depth.h"
 #include "app/resources/strings.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/bmp_reader.h"
@@ -10,7 +8,9 @@
 #include "codecs/png/png_codec.h"
 #include "codecs/rastercodecs/rastercodecs.h"
 #include "codecs/tiffcodec/tiffcodec.h"
+#include "common/pixels/depth.h"
 #include "common/pixels/nearest_color.h"
+#include "common/pixels/transform.h"
 #include "common/win/files.h"
 #include "common/win/header_block.h"
 #include "common/win/paths.h"

@@ -1,6 +1,4 @@
 // Gives each format's writer the depth and packing that it expects.
-#include "common/pixels/gray.h"
-#include "common/pixels/depth.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/file_options.h"
 #include "app/shell/files/image_files.h"
@@ -9,6 +7,8 @@
 #include "codecs/png/png_codec.h"
 #include "codecs/rastercodecs/rastercodecs.h"
 #include "codecs/tiffcodec/tiffcodec.h"
+#include "common/pixels/depth.h"
+#include "common/pixels/gray.h"
 #include "common/win/files.h"
 #include "common/win/header_block.h"
 #include "libs/dibkit/dibkit.h"

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "common/pixels/depth.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/bars/stored_images.h"
 #include "app/shell/document/adopt.h"
@@ -13,6 +12,7 @@
 #include "app/shell/files/image_dialogs.h"
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/messages.h"
+#include "common/pixels/depth.h"
 #include "common/win/paths.h"
 #include "common/win/window.h"
 

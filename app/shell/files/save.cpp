@@ -1,7 +1,5 @@
 // Save and its relatives. Only a save of the image itself changes anything about it, and only once the file is whole.
 #include "app/imageops/color/color_commands.h"
-#include "common/pixels/gray.h"
-#include "common/pixels/depth.h"
 #include "app/paint/selection/floating.h"
 #include "app/shell/bars/stored_images.h"
 #include "app/shell/document/adopt.h"
@@ -14,6 +12,8 @@
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/messages.h"
 #include "app/shell/view/image_window.h"
+#include "common/pixels/depth.h"
+#include "common/pixels/gray.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
