@@ -4,6 +4,9 @@
 
 #include "common/pixels/dib.h"
 
+// What a picture's mask is: a layer's, or the outside of a floating selection.
+enum class MaskKind { Layer, Selection };
+
 struct Picture {
     Dib dib;
     PageBuffer mask;  // one byte a pixel, bottom-up like the pixels, without row padding

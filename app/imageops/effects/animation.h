@@ -1,8 +1,8 @@
 // The colour-band effect and the outline, with the options of the Animation dialog.
 #pragma once
 
-#include "app/imageops/geometry/deform.h"
 #include "app/shell/colors/color_roles.h"
+#include "common/pixels/picture.h"
 #include "libs/dibkit/dibkit.h"
 
 enum AnimationColor { animFrom, animTo, animTransparent, animationColorCount };

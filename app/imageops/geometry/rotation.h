@@ -1,7 +1,10 @@
 // Rotation by any angle.
 #pragma once
 
-#include "app/imageops/geometry/deform.h"
+#include "common/pixels/picture.h"
+
+// A whole turn, in degrees.
+constexpr int fullTurn = 360;
 
 // Clockwise, on a canvas that just holds the result. A multiple of 90 degrees loses nothing. Empty when memory is
 // short.
