@@ -78,3 +78,10 @@ bool AdoptImage(NewImage image) {
     ReportOutOfMemory();
     return false;
 }
+
+void FreeSlotHistory(int slot) {
+    if (slot == activeSlot)
+        ForgetSelection();
+    slots[slot] = {};
+    undoRecords[slot] = {};
+}

@@ -1,5 +1,5 @@
-// Makes a bitmap an open image. Every way to a new image window ends here: open, new, capture, paste, duplicate,
-// separate, compare, and pens.
+// Makes a bitmap an open image, and frees its slot again. Every way to a new image window ends here: open, new,
+// capture, paste, duplicate, separate, compare, and pens.
 #pragma once
 
 #include <optional>
@@ -37,3 +37,7 @@ bool FillFreeSlot(NewImage image);
 
 // The same, and the image gets its window.
 bool AdoptImage(NewImage image);
+
+// Releases the slot's image, its history and any selection that floats on it, and forgets its window without
+// destroying it. Nothing of the image remains for the next one in the slot.
+void FreeSlotHistory(int slot);

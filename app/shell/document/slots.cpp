@@ -1,7 +1,5 @@
 #include "app/shell/document/slots.h"
 
-#include "app/paint/selection/floating.h"
-#include "app/shell/document/undo.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
 
@@ -38,11 +36,4 @@ void NoteFileReplaced(const std::string& path) {
             slot.ownsFile = false;
             slot.slotModified = true;
         }
-}
-
-void FreeSlotHistory(int slot) {
-    if (slot == activeSlot)
-        ForgetSelection();
-    slots[slot] = {};
-    undoRecords[slot] = {};
 }

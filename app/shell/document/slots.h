@@ -99,7 +99,3 @@ std::optional<int> FirstFreeSlot();
 
 // Something has been written to this path, so an open image that came from there is no longer safe in its file.
 void NoteFileReplaced(const std::string& path);
-
-// Releases the slot's image, its history and any selection that floats on it, and forgets its window without
-// destroying it. Nothing of the image remains for the next one in the slot.
-void FreeSlotHistory(int slot);

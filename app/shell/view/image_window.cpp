@@ -5,6 +5,7 @@
 #include "app/paint/toolbrush/toolbrush.h"
 #include "app/resources/artwork/artwork.h"
 #include "app/shell/bars/frame_bars.h"
+#include "app/shell/document/adopt.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/files/file_commands.h"
