@@ -1,4 +1,5 @@
 #include "app/shell/document/composite.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "bench/bench.h"

@@ -22,16 +22,7 @@ inline COLORREF maskDialogColor = RGB(255, 0, 0);
 // Gives the main layer the look that a new image starts with.
 void InitMainLayerLook();
 
-enum class NewLayer { Blank, Duplicate, Inserted };
-
-// Adds a layer on top of a 24-bit image and records the step, or tells the user why not. The active layer stays.
-// An inserted layer takes `image`, of 24 bits and any size, in its top-left corner and is masked elsewhere.
-bool AddLayer(NewLayer kind, const Dib* image = nullptr);
-
-// The caller shows the change that each of the following three makes.
-
-// Removes an upper layer. No step is recorded.
-void DeleteLayer(int index);
+// The caller shows the change that each of the following two makes.
 
 // Blends all layers into the main one and sets every percent to 0. False when every percent is 0 already.
 bool MergeLayers();

@@ -5,6 +5,7 @@
 #include "app/paint/selection/floating.h"
 #include "app/shell/bars/stored_images.h"
 #include "app/shell/document/adopt.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/files/batch.h"

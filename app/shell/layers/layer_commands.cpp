@@ -6,6 +6,7 @@
 #include "app/resources/commands.h"
 #include "app/shell/colors/color_dialogs.h"
 #include "app/shell/document/composite.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/undo.h"

@@ -4,6 +4,7 @@
 #include "app/paint/selection/deformation.h"
 #include "app/paint/selection/transforms.h"
 #include "app/resources/commands.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/paint/selection/floating_image.h"

@@ -2,6 +2,7 @@
 
 #include "app/paint/brush/objects.h"
 #include "app/shell/document/composite.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "tests/app/paint/easel.h"
 

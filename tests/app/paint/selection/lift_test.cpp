@@ -2,6 +2,7 @@
 
 #include "app/paint/selection/outline.h"
 #include "app/paint/tools/tool_state.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/paint/selection/floating_image.h"

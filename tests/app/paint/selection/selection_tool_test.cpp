@@ -1,6 +1,7 @@
 #include "app/paint/selection/selection_tool.h"
 
 #include "app/paint/tools/tool_state.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "app/shell/view/image_window.h"

@@ -1,6 +1,7 @@
 #include "app/paint/tools/tool_input.h"
 
 #include "app/shell/colors/color_roles.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/paint/easel.h"

@@ -1,6 +1,7 @@
 #include "app/paint/selection/floating.h"
 #include "app/shell/colors/color_edits.h"
 #include "app/shell/colors/spectrum.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/open_image.h"

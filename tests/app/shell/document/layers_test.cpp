@@ -1,6 +1,7 @@
 #include "app/shell/document/layers.h"
 
 #include "app/shell/document/composite.h"
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/undo.h"
 #include "tests/app/open_image.h"
 

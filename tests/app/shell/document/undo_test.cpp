@@ -1,5 +1,6 @@
 #include "app/shell/document/undo.h"
 
+#include "app/shell/document/layer_edits.h"
 #include "app/shell/document/layers.h"
 #include "tests/app/open_image.h"
 
