@@ -65,7 +65,7 @@ bool ConvertFile(int number, const std::string& source) {
     const auto format = static_cast<FormatId>(batchFormatIndex + 1);
     const std::string target = JoinPath(batchFolder, WithExtension(FileNameOf(source), ExtensionFor(format)));
     LogBatchLine(Format("%d, Writing = %s", number, target.c_str()));
-    const bool written = WriteImageFile(target, format, image.dib, image.depth, image.gifTransparent);
+    const bool written = WriteImageFile(target, format, image.dib, image.depth, image.gifTransparent).written;
     LogBatchLine(written ? "Writing: OK" : "Writing: Error!!!");
     if (written)
         NoteFileReplaced(target);

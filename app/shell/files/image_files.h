@@ -5,6 +5,7 @@
 
 #include "app/shell/document/image_format.h"
 #include "app/shell/files/loaded_image.h"
+#include "common/pixels/gray.h"
 
 // Unknown for a name that ends in none of the formats' extensions.
 FormatId FormatFromExtension(const std::string& path);
@@ -13,18 +14,21 @@ FormatId FormatFromExtension(const std::string& path);
 LoadedImage ReadImageFile(const std::string& path, FormatId format);
 LoadedImage LoadImageAs24(const std::string& path, FormatId format);
 
-// Writes a bitmap with compressionOptions, without a message and without changing it. An existing file is replaced only
-// by a whole new one.
-[[nodiscard]] bool WriteImageFile(const std::string& path, FormatId format, const Dib& dib, int depth,
-                                  int gifTransparent = -1);
-
 // A GIF file holds no more than 256 colours, and a JPEG file holds a palette image only as greys.
 constexpr bool ChangesColors(FormatId format, int depth) {
     return format == (depth == 24 ? FormatId::Gif : FormatId::Jpeg);
 }
 
-// WriteImageFile in two halves, for a caller that wants to know what has become of the colours. The first is for where
-// ChangesColors; it gives 8 bits, or an empty bitmap when memory is short. The second takes what the format can hold.
-Dib FitColorsToFile(const Dib& dib, int depth, int grayStrength);
-[[nodiscard]] bool WriteFittedImage(const std::string& path, FormatId format, const Dib& dib, int depth,
-                                    int gifTransparent);
+// What a file has been given. Where ChangesColors, `fitted` is the bitmap of 8 bits that it holds instead.
+struct WrittenImage {
+    bool written = false;
+    Dib fitted;
+
+    explicit operator bool() const { return written; }
+};
+
+// Writes a bitmap with compressionOptions, without a message and without changing it. Where the format changes the
+// colours, a palette image is greyed by `grayStrength`. An existing file is replaced only by a whole new one.
+// Both Save and Batch write through here.
+[[nodiscard]] WrittenImage WriteImageFile(const std::string& path, FormatId format, const Dib& dib, int depth,
+                                          int gifTransparent = -1, int grayStrength = defaultGrayStrength);

@@ -72,12 +72,12 @@ Dib AsGrayLevels(const Dib& dib, int depth, int strength) {
     return newDepth == 8 ? std::move(gray) : Dib{};
 }
 
-}  // namespace
-
+// For where ChangesColors: 8 bits, or an empty bitmap when memory is short.
 Dib FitColorsToFile(const Dib& dib, int depth, int grayStrength) {
     return depth == 24 ? ReduceToPopularColors(dib, statusProgress) : AsGrayLevels(dib, depth, grayStrength);
 }
 
+// Writes what the format can hold.
 bool WriteFittedImage(const std::string& path, FormatId format, const Dib& dib, int depth, int gifTransparent) {
     const int bitCount = WriterBitCount(format, depth);
     Dib repacked;
@@ -87,8 +87,12 @@ bool WriteFittedImage(const std::string& path, FormatId format, const Dib& dib, 
            });
 }
 
-bool WriteImageFile(const std::string& path, FormatId format, const Dib& dib, int depth, int gifTransparent) {
-    if (ChangesColors(format, depth))
-        return WriteFittedImage(path, format, FitColorsToFile(dib, depth, defaultGrayStrength), 8, gifTransparent);
-    return WriteFittedImage(path, format, dib, depth, gifTransparent);
+}  // namespace
+
+WrittenImage WriteImageFile(const std::string& path, FormatId format, const Dib& dib, int depth, int gifTransparent,
+                            int grayStrength) {
+    const bool fit = ChangesColors(format, depth);
+    WrittenImage image{.fitted = fit ? FitColorsToFile(dib, depth, grayStrength) : Dib{}};
+    image.written = WriteFittedImage(path, format, fit ? image.fitted : dib, fit ? 8 : depth, gifTransparent);
+    return image;
 }

@@ -28,10 +28,6 @@ struct Target {
     FormatId format;
 };
 
-struct Written {
-    Dib fitted;  // what the file holds, if its format could not take the bitmap's colours
-};
-
 bool IsOwnFile(const std::string& path) {
     return ActiveSlot().ownsFile && EqualIgnoringCase(path, ActiveSlot().slotPath);
 }
@@ -66,8 +62,9 @@ std::optional<Target> ChooseTarget(HWND owner, const std::string& proposal, Savi
     return agreed || MayReplaceFile(owner, path) ? std::optional(Target{path, format}) : std::nullopt;
 }
 
-// Writes a bitmap of the active image's depth. Nothing when the user cancels, or has been told of a failure.
-std::optional<Written> SaveImageFile(HWND owner, const Target& target, const Dib& dib) {
+// Writes a bitmap of the active image's depth, and gives what the file holds. Nothing when the user cancels, or has
+// been told of a failure.
+std::optional<WrittenImage> WriteTarget(HWND owner, const Target& target, const Dib& dib) {
     const Slot& slot = ActiveSlot();
     const bool fit = ChangesColors(target.format, slot.slotBpp);
     const bool turnsGray = fit && !slot.IsTrueColor() && !HasGrayTable(dib.header);
@@ -76,11 +73,10 @@ std::optional<Written> SaveImageFile(HWND owner, const Target& target, const Dib
         return std::nullopt;
 
     BeginWait(owner);
-    Written written{fit ? FitColorsToFile(dib, slot.slotBpp, *strength) : Dib{}};
-    const bool succeeded = WriteFittedImage(target.path, target.format, fit ? written.fitted : dib,
-                                            fit ? 8 : slot.slotBpp, slot.gifTransparent);
+    WrittenImage written =
+        WriteImageFile(target.path, target.format, dib, slot.slotBpp, slot.gifTransparent, *strength);
     EndWait();
-    if (!succeeded) {
+    if (!written) {
         ShowNumberedError(MSG_SAVE_FAILED);
         return std::nullopt;
     }
@@ -88,7 +84,7 @@ std::optional<Written> SaveImageFile(HWND owner, const Target& target, const Dib
     return written;
 }
 
-void MentionLostColors(HWND owner, const Written& written) {
+void MentionLostColors(HWND owner, const WrittenImage& written) {
     if (written.fitted && ActiveSlot().IsTrueColor())
         ShowMessage(owner, "GIF format supports only 256 colors or less\nGif was saved as 8 bit(256 color) image",
                     "Information", MB_ICONWARNING);
@@ -113,7 +109,7 @@ void TakeFittedColors(const Dib& fitted) {
 
 bool SaveImage(HWND owner, const Target& target) {
     Slot& slot = ActiveSlot();
-    const std::optional<Written> written = SaveImageFile(owner, target, slot.MainLayer().picture.dib);
+    const std::optional<WrittenImage> written = WriteTarget(owner, target, slot.MainLayer().picture.dib);
     if (!written)
         return false;
     if (written->fitted)
@@ -142,7 +138,7 @@ void SaveCopy(HWND owner, const std::string& proposal, const Dib& dib) {
     if (!dib)
         return;
     if (const std::optional<Target> target = ChooseTarget(owner, proposal, Saving::Copy))
-        if (const std::optional<Written> written = SaveImageFile(owner, *target, dib))
+        if (const std::optional<WrittenImage> written = WriteTarget(owner, *target, dib))
             MentionLostColors(owner, *written);
 }
 
