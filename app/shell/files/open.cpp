@@ -27,16 +27,17 @@ LoadedImage ReadOrReport(const std::string& path, FormatId format) {
     return image;
 }
 
-// Each of these takes one chosen file, and returns false when there is no room for it or for any further one.
+// Each of these takes one chosen file if there is room for it, and returns whether there was. A file that cannot be
+// read takes no room.
 
-bool OpenInWindow(const std::string& path) {
+bool OpenInWindowIfRoom(const std::string& path) {
     if (!FirstFreeSlot())
         return false;
     LoadImageFile(path, ChosenFormat(path));
     return true;
 }
 
-bool LoadBarImageFile(const std::string& path) {
+bool LoadIntoBarIfRoom(const std::string& path) {
     const auto free = std::ranges::find_if(barImages, [](const BarImage& entry) { return !entry.dib; });
     if (free == barImages.end())
         return false;
@@ -105,8 +106,8 @@ LRESULT CmdOpen(HWND owner, WORD command, WORD, HWND) {
     switch (command) {
     case IDM_BATCH: RunBatchConversion(owner); break;
     case IDM_INSERT_LAYER: InsertLayerFromFile(owner); break;
-    case IDM_ADD_BAR_IMAGE: OpenSelectedFiles(owner, LoadBarImageFile); break;
-    default: OpenSelectedFiles(owner, OpenInWindow);
+    case IDM_ADD_BAR_IMAGE: OpenSelectedFiles(owner, LoadIntoBarIfRoom); break;
+    default: OpenSelectedFiles(owner, OpenInWindowIfRoom);
     }
     return 0;
 }
