@@ -9,6 +9,7 @@
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/files/file_commands.h"
+#include "app/shell/frame/close_question.h"
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/recent_files.h"
 #include "app/shell/view/image_mouse.h"
@@ -57,22 +58,9 @@ DWORD InheritedState() {
     return 0;
 }
 
-// False when the user wants to keep the image open, or it could not be saved.
-bool AskToSave(int slot) {
-    if (!slots[slot].slotModified && !(slot == activeSlot && floatActive()))
-        return true;
-    ActivateImage(slot);
-    const int answer = ShowMessage(frameWindow, "Save graphics object before closing?\n" + slots[slot].slotPath,
-                                   "Question", MB_ICONQUESTION | MB_YESNOCANCEL);
-    if (answer != IDYES)
-        return answer == IDNO;
-    DropSelection(DropMode::Keep);
-    return SaveActiveImage();
-}
-
 bool CloseImage(int slot) {
     EndToolCapture();
-    if (!AskToSave(slot))
+    if (!AgreesToClose(slot))
         return false;
     if (slot == activeSlot)
         CancelCrop();
