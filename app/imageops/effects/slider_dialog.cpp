@@ -74,10 +74,17 @@ constexpr SliderEffect sliderEffects[] = {
     {.commands = IDM_WIND, .range = {1, 100}, .start = 1, .apply = ApplySpatialEffect<WindOverMask>},
 };
 
-const SliderEffect& CurrentEffect() {
-    return *std::ranges::find_if(sliderEffects, [](const SliderEffect& effect) {
-        return Range{effect.commands.first, effect.commands.last}.Contains(sliderEffectMode);
+// Null for a command that the table does not list.
+const SliderEffect* EffectOf(WORD command) {
+    const auto found = std::ranges::find_if(sliderEffects, [=](const SliderEffect& effect) {
+        return Range{effect.commands.first, effect.commands.last}.Contains(command);
     });
+    return found == std::end(sliderEffects) ? nullptr : found;
+}
+
+// The dialog opens only for a command that the table lists.
+const SliderEffect& CurrentEffect() {
+    return *EffectOf(sliderEffectMode);
 }
 
 void SetUp(HWND dialog) {
@@ -114,8 +121,11 @@ constexpr EffectDialog sliderDialog{
 }  // namespace
 
 LRESULT CmdSliderEffect(HWND owner, WORD command, WORD, HWND) {
+    const SliderEffect* const effect = EffectOf(command);
+    if (!effect)
+        return 0;
     sliderEffectMode = command;
-    if (CurrentEffect().anyDepth || ActiveSlot().IsTrueColor())
+    if (effect->anyDepth || ActiveSlot().IsTrueColor())
         RunEffectDialog(owner, sliderDialog);
     return 0;
 }

@@ -30,7 +30,9 @@ struct Viewer {
     bool thumbsBuilding = false, stopThumbnails = false;
 };
 
-Viewer& ViewerOf(HWND window);
+// Null for a window that is not a viewer, or not yet or no longer one: a viewer knows its window only from WM_CREATE
+// on, and forgets it in its last message.
+Viewer* ViewerOf(HWND window);
 
 // Shows a folder's pictures. False, with the list as it was, when it has none or after a failure.
 bool BuildThumbnails(Viewer& viewer, const std::string& folder);

@@ -24,7 +24,7 @@ constexpr BarButton buttons[] = {
     {"Stop loading images"},
 };
 
-Viewer& ViewerOfBar(HWND bar) {
+Viewer* ViewerOfBar(HWND bar) {
     return ViewerOf(GetParent(bar));
 }
 
@@ -67,7 +67,10 @@ bool OperateOnSelectedFile(const Viewer& viewer, int button) {
 }
 
 void ViewerButton(BarRecord& bar, int button) {
-    Viewer& viewer = ViewerOfBar(bar.hwnd);
+    Viewer* const found = ViewerOfBar(bar.hwnd);
+    if (!found)
+        return;
+    Viewer& viewer = *found;
     if (button == stopLoadingButton)
         viewer.stopThumbnails = true;
     if (button == stopLoadingButton || viewer.thumbsBuilding)
@@ -93,7 +96,10 @@ LRESULT MsgViewerBarCreate(HWND bar, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MsgViewerGoToFolder(HWND bar, UINT, WPARAM position, LPARAM) {
-    Viewer& viewer = ViewerOfBar(bar);
+    Viewer* const found = ViewerOfBar(bar);
+    if (!found)
+        return 0;
+    Viewer& viewer = *found;
     const std::string folder = ComboItemText(bar, IDC_VIEWER_FOLDERS, static_cast<int>(position));
     if (!viewer.thumbsBuilding && SelectFolderPath(viewer.tree, folder))
         BrowseFolder(viewer, GetTreeItemPath(viewer.tree, TreeView_GetSelection(viewer.tree)));

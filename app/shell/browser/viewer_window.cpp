@@ -49,7 +49,10 @@ LRESULT MsgViewerCreate(HWND window, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT MsgViewerDestroy(HWND window, UINT, WPARAM, LPARAM) {
-    Viewer& viewer = ViewerOf(window);
+    Viewer* const found = ViewerOf(window);
+    if (!found)
+        return 0;
+    Viewer& viewer = *found;
     if (const HIMAGELIST images = TreeView_SetImageList(viewer.tree, nullptr, TVSIL_NORMAL))
         ImageList_Destroy(images);
     viewer.stopThumbnails = true;
@@ -58,7 +61,8 @@ LRESULT MsgViewerDestroy(HWND window, UINT, WPARAM, LPARAM) {
 
 // The last message, after those that the children send as they go.
 LRESULT MsgViewerGone(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    ViewerOf(window).window = nullptr;
+    if (Viewer* const viewer = ViewerOf(window))
+        viewer->window = nullptr;
     return DefWindowProc(window, message, wparam, lparam);
 }
 
@@ -80,7 +84,10 @@ LRESULT MsgViewerSize(HWND window, UINT, WPARAM, LPARAM) {
     if (IsIconic(window))
         return 0;
     SetOwner(window, frameWindow);
-    Viewer& viewer = ViewerOf(window);
+    Viewer* const found = ViewerOf(window);
+    if (!found)
+        return 0;
+    Viewer& viewer = *found;
     const Rect client = ClientRect(window);
     const int treeWidth = WindowRect(viewer.tree).width, height = client.height - barThickness;
     PlaceWindow(viewer.viewerBarRecord.hwnd, {0, 0, client.width, barThickness});
@@ -119,7 +126,10 @@ LRESULT OnTreeEvent(Viewer& viewer, const NMTREEVIEW& event) {
 }
 
 LRESULT MsgViewerNotify(HWND window, UINT, WPARAM, LPARAM notification) {
-    Viewer& viewer = ViewerOf(window);
+    Viewer* const found = ViewerOf(window);
+    if (!found)
+        return 0;
+    Viewer& viewer = *found;
     const auto& event = *reinterpret_cast<const NMHDR*>(notification);
     if (viewer.thumbsBuilding || !IsWindowVisible(window))
         return 0;
@@ -143,14 +153,16 @@ bool CreateViewerWindow() {
     if (!window)
         return false;
     ShowWindow(window, SW_SHOWMAXIMIZED);
-    FillDriveTree(ViewerOf(window).tree);
+    if (const Viewer* const viewer = ViewerOf(window))
+        FillDriveTree(viewer->tree);
     return true;
 }
 
 }  // namespace
 
-Viewer& ViewerOf(HWND window) {
-    return *std::ranges::find(viewers, window, &Viewer::window);
+Viewer* ViewerOf(HWND window) {
+    const auto found = std::ranges::find(viewers, window, &Viewer::window);
+    return found == viewers.end() ? nullptr : &*found;
 }
 
 bool RegisterViewerClass() {
