@@ -14,7 +14,6 @@
 
 constexpr int maxBarButtons = 24;
 
-// The pictures of the last four turn with the bar.
 enum class ButtonKind {
     Push,       // acts when it is released over itself
     Latching,   // each press toggles it, and it acts at once
@@ -23,6 +22,19 @@ enum class ButtonKind {
     Separator,
     Grip,  // drags the bar
 };
+
+// Whether a button's picture turns with the bar when it stands upright.
+constexpr bool TurnsWithBar(ButtonKind kind) {
+    switch (kind) {
+    case ButtonKind::Push:
+    case ButtonKind::Latching: return false;
+    case ButtonKind::Arrow:
+    case ButtonKind::Repeating:
+    case ButtonKind::Separator:
+    case ButtonKind::Grip: return true;
+    }
+    return false;
+}
 
 struct BarButton {
     const char* tooltip;

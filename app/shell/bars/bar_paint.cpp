@@ -22,7 +22,7 @@ Relief ReliefOf(const BarRecord& bar, int button) {
 
 ButtonImage ImageOf(const BarRecord& bar, int button) {
     ButtonImage image = CutButton(bar.strip.Pixels().TopDown(), button);
-    if (IsVertical(bar.side) && bar.design.buttons[button].kind >= ButtonKind::Arrow)
+    if (IsVertical(bar.side) && TurnsWithBar(bar.design.buttons[button].kind))
         image = TurnedClockwise(image);
     return bar.disabled[button] ? Greyed(image) : image;
 }
