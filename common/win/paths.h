@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+// The shortest that could name an image file: a one-letter name with an extension of three, bare or in a drive's root.
+constexpr size_t shortestFileName = sizeof "a.bmp" - 1;
+constexpr size_t shortestFullPath = sizeof "C:\\a.bmp" - 1;
+
 // With exactly one backslash between the two.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -13,12 +13,10 @@
 #include "app/shell/frame/help.h"
 #include "app/shell/frame/painting.h"
 #include "common/dispatch/dispatch.h"
+#include "common/win/paths.h"
 #include "common/win/window.h"
 
 namespace {
-
-// More than a bare extension.
-constexpr size_t shortestPath = 5;
 
 // Kept from one opening to the next.
 std::string compareFirstPath, compareSecondPath, compareOutputPath;
@@ -53,9 +51,9 @@ void Complain(HWND dialog, int edit, const char* text) {
 
 bool ReadPath(HWND dialog, int edit, std::string& path, const char* complaint) {
     path = ControlText(dialog, edit);
-    if (path.size() < shortestPath)
+    if (path.size() < shortestFileName)
         Complain(dialog, edit, complaint);
-    return path.size() >= shortestPath;
+    return path.size() >= shortestFileName;
 }
 
 bool LoadInput(const std::string& path, Dib& input) {

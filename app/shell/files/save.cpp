@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr size_t shortestPath = 8;
 constexpr char compiledExtension[] = "dat";
 
 struct Target {
@@ -45,7 +44,7 @@ enum class Saving { Image, Copy };
 
 // Nothing when the user cancels, or wants to keep the file that has the name.
 std::optional<Target> ChooseTarget(HWND owner, const std::string& proposal, Saving what) {
-    if (proposal.size() < shortestPath)
+    if (proposal.size() < shortestFullPath)
         return std::nullopt;
     FileDialog dialog = ImageSaveDialog(owner, proposal);
     if (what == Saving::Image)
@@ -125,7 +124,7 @@ bool SaveImage(HWND owner, const Target& target) {
 
 bool SaveToOwnPath(HWND owner) {
     const Slot& slot = ActiveSlot();
-    return slot.slotPath.size() >= shortestPath && (slot.ownsFile || MayReplaceFile(owner, slot.slotPath)) &&
+    return slot.slotPath.size() >= shortestFullPath && (slot.ownsFile || MayReplaceFile(owner, slot.slotPath)) &&
            SaveImage(owner, {slot.slotPath, FormatOf(slot.slotKind)});
 }
 

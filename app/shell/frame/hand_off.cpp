@@ -58,10 +58,9 @@ std::optional<std::string> CommandLinePath(std::string_view commandLine) {
 }
 
 bool HandOff(const std::string& path, HWND runningFrame) {
-    constexpr size_t shortestPath = 5;
     std::string record = path;
     record.resize(handOffFileSize);
-    if (path.size() < shortestPath || !ReplaceWholeFile(HandOffFile(), TextBytes(record)))
+    if (path.size() < shortestFileName || !ReplaceWholeFile(HandOffFile(), TextBytes(record)))
         return false;
     AllowSetForegroundWindow(ASFW_ANY);
     SendMessage(runningFrame, WM_COMMAND, IDM_HAND_OFF, 0);
@@ -69,8 +68,7 @@ bool HandOff(const std::string& path, HWND runningFrame) {
 }
 
 void OpenFirstPicture(const std::string& path) {
-    constexpr size_t shortestPath = sizeof "C:\\a.bmp" - 1;
-    if (path.size() < shortestPath)
+    if (path.size() < shortestFullPath)
         return;
     if (FormatOfName(path) == FormatId::Unknown)
         return SendFrameCommand(IDM_OPEN);

@@ -4,6 +4,7 @@
 
 #include "app/resources/commands.h"
 #include "app/shell/frame/hand_off.h"
+#include "common/win/paths.h"
 #include "common/win/text.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 HMENU fileMenu;
 
 bool IsUnused(const std::string& entry) {
-    constexpr size_t shortestPath = 5;
-    return entry.size() < shortestPath;
+    return entry.size() < shortestFileName;
 }
 
 // A single ampersand would underline the next letter.
