@@ -106,8 +106,9 @@ std::vector<Point> RasterizeEdge(Point from, Point to) {
 struct Edge {
     std::vector<Point> points;
 
-    // Rounding may leave a side a little shorter than the one opposite.
-    Point operator[](int index) const { return points[std::min<size_t>(index, points.size() - 1)]; }
+    // A row reaches along no further than the side does. The checked build of the tests turns pictures of many sizes
+    // through every sector to hold each index to that.
+    Point operator[](int index) const { return points[index]; }
 };
 
 struct Outline {
