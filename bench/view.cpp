@@ -1,7 +1,7 @@
 #include "app/shell/view/painter.h"
-#include "app/shell/view/view_geometry.h"
 #include "bench/bench.h"
 #include "bench/bench_image.h"
+#include "common/pixels/view_geometry.h"
 
 namespace {
 

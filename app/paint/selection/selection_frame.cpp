@@ -9,8 +9,8 @@
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/painting.h"
 #include "app/shell/view/image_window.h"
-#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
+#include "common/pixels/view_geometry.h"
 #include "common/win/window.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "app/shell/frame/frame.h"
 #include "app/shell/view/image_window.h"
 #include "app/shell/view/rulers.h"
-#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
+#include "common/pixels/view_geometry.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
 

@@ -1,9 +1,9 @@
 #include "app/shell/view/painter.h"
 
 #include "app/shell/frame/painting.h"
-#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
 #include "common/pixels/stepping.h"
+#include "common/pixels/view_geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/shell/view/painter.h"
 
-#include "app/shell/view/view_geometry.h"
 #include "app/shell/view/view_options.h"
+#include "common/pixels/view_geometry.h"
 #include "tests/app/open_image.h"
 
 namespace {

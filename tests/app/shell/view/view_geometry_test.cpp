@@ -1,4 +1,4 @@
-#include "app/shell/view/view_geometry.h"
+#include "common/pixels/view_geometry.h"
 
 #include "tests/support/pictures.h"
 
