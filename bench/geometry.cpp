@@ -1,7 +1,7 @@
-#include "app/imageops/geometry/deform.h"
 #include "app/imageops/geometry/resize.h"
 #include "app/imageops/palette/color_count.h"
 #include "bench/bench.h"
+#include "common/pixels/deform.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Built with checked indexing, a rotation that reads beyond a side of its outline stops the program.
-#include "app/imageops/geometry/rotation.h"
+#include "common/pixels/rotation.h"
 
 #include <gtest/gtest.h>
 

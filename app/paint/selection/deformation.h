@@ -1,7 +1,7 @@
 // Deforms the floating selection, or without one the layers, always from their unchanged source.
 #pragma once
 
-#include "app/imageops/geometry/deform.h"
+#include "common/pixels/deform.h"
 
 // Whether a deformation of layers takes all of them, or the active one only.
 inline bool deformAllLayers = false;

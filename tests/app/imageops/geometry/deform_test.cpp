@@ -1,4 +1,4 @@
-#include "app/imageops/geometry/deform.h"
+#include "common/pixels/deform.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
-#include "app/imageops/geometry/deform.h"
+#include "common/pixels/deform.h"
 
 #include <numeric>
 
-#include "app/imageops/geometry/rotation.h"
+#include "common/pixels/rotation.h"
 #include "common/pixels/stepping.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Rotation by any angle, perspective, cylinder and skew.
 #pragma once
 
-#include "app/imageops/geometry/rotation.h"
+#include "common/pixels/rotation.h"
 
 // In the order of the menu and of the ToolBrush window's list.
 enum class Deformation { Rotate, PerspectiveX, PerspectiveY, CylinderX, CylinderY, CylinderXY, SkewX, SkewY };

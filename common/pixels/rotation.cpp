@@ -1,6 +1,6 @@
 // The turned picture is drawn as slanted rows. All of them follow the staircase of one side of the turned outline, each
 // one line further on, and run from the second side to the third. Points count rows from the bottom, as buffers do.
-#include "app/imageops/geometry/rotation.h"
+#include "common/pixels/rotation.h"
 
 #include <climits>
 #include <cmath>
