@@ -70,6 +70,7 @@ TEST_F(LayersTest, AreAddedMergedAndDeletedThroughUndoAndRedo) {
     EXPECT_TRUE(PixelsMatch(Saved().Pixels(), Patched({150, 0, 50}).Pixels()));
     Command(IDM_MERGE_LAYERS);
     Command(IDM_UNDO_BACK);
+    EXPECT_TRUE(Shows(Patched({150, 0, 50})));
     EXPECT_TRUE(PixelsMatch(Saved().Pixels(), Patched({200, 0, 0}).Pixels()));
 
     Open(Patched({}), "other.bmp");

@@ -65,9 +65,12 @@ void DeleteLayer(int index) {
         slot.layers[index].picture = {};
     } else {
         slot.layers.erase(slot.layers.begin() + index);
-        for (UndoSnapshot& step : undoRecords[activeSlot].steps)
+        for (UndoSnapshot& step : undoRecords[activeSlot].steps) {
             if (index < std::ssize(step.layers))
                 step.layers.erase(step.layers.begin() + index);
+            if (index < std::ssize(step.percentsBefore))
+                step.percentsBefore.erase(step.percentsBefore.begin() + index);
+        }
     }
 
     --slot.layerCount;

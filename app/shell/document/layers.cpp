@@ -73,8 +73,12 @@ bool MergeLayers() {
     if (!slot.IsTrueColor() || slot.maxLayerPercent() == 0)
         return false;
     BlendActiveImage(Rect::Of(slot.slotSize()), MaskedPixels::Untouched, slot.MainLayer().layerBits());
+    std::vector<int> percents;
     for (Layer& layer : slot.Layers())
-        layer.layerPercent = 0;
+        percents.push_back(std::exchange(layer.layerPercent, 0));
+    if (!RecordUndo(UndoOp::MergeLayers))
+        return false;
+    undoRecords[activeSlot].steps.back().percentsBefore = std::move(percents);
     return true;
 }
 

@@ -101,6 +101,18 @@ bool RestoreLayers(const UndoSnapshot& step, Slot& slot) {
     return true;
 }
 
+// The percents change without a step, except in a merge: moving back over its step gives back those that it cleared,
+// and moving forward over it clears them again. True when one was crossed.
+bool CrossMerge(const UndoRecord& history, int index, Slot& slot) {
+    const bool back = index < history.current;
+    const UndoSnapshot& merge = history.steps[back ? history.current : index];
+    if (index == history.current || merge.stepOp != UndoOp::MergeLayers)
+        return false;
+    for (size_t i = 0; i < std::min(merge.percentsBefore.size(), slot.layers.size()); ++i)
+        slot.layers[i].layerPercent = back ? merge.percentsBefore[i] : 0;
+    return true;
+}
+
 UndoResult Restore(int index) {
     UndoRecord& history = History();
     if (index < 0 || index > history.top())
@@ -111,6 +123,7 @@ UndoResult Restore(int index) {
     const bool newSize = step.layers.front().Extent() != slot.slotSize();
     const bool newColors = !SameColors(step, slot);
     const bool newLayers = std::ssize(step.layers) != slot.layerCount;
+    const bool newPercents = CrossMerge(history, index, slot);
     if (!RestoreLayers(step, slot)) {
         ReportOutOfMemory();
         return UndoResult::Failed;
@@ -122,7 +135,7 @@ UndoResult Restore(int index) {
         PaletteFromColorTable();
         RefreshPaletteBar();
     }
-    if (newLayers || newColors)
+    if (newLayers || newColors || newPercents)
         FillLayerTree();
     PaintLayerThumb();
     UpdateUndoButtons();

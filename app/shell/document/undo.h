@@ -34,6 +34,8 @@ struct UndoSnapshot {
     std::vector<Picture> layers;
     int depth = 0;
     UndoOp stepOp = UndoOp::NewImage;
+    // A merge sets every percent to 0. Its step keeps the percents of the layers before, for Undo to give back.
+    std::vector<int> percentsBefore;
 };
 
 // Every step is whole. There are none only after memory ran so short that not even one could be kept.

@@ -51,7 +51,6 @@ LRESULT CmdMergeLayers(HWND owner, WORD, WORD, HWND) {
     DropSelection(DropMode::Keep);
     const WaitCursor wait(owner);
     MergeLayers();
-    RecordUndo(UndoOp::MergeLayers);
     FillLayerTree();
     ShowEdit();
     return 0;

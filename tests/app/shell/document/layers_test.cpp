@@ -57,11 +57,22 @@ TEST(Layers, MaskedIndexesAreInvertedWithinTheDepth) {
 TEST(Layers, MergeSparesMaskedPixelsAndDoesNotBlendTwice) {
     OpenTwoLayers();
     ActiveSlot().showMask = false;
+    ASSERT_TRUE(EnsureCurrentStep());
+    CompositeLayers();
+    const Rows before = DisplayRows();
     ASSERT_TRUE(MergeLayers());
     CompositeLayers();
     EXPECT_EQ(LayerRows(), (Rows{{blended, tinted, 0x646464, 0x646464}}));
     EXPECT_EQ(DisplayRows(), LayerRows());
     EXPECT_FALSE(MergeLayers());
+
+    // Undo and Redo show what was shown before and after.
+    UndoStep(UndoAction::Back);
+    EXPECT_EQ(DisplayRows(), before);
+    EXPECT_EQ(ActiveSlot().layers[1].layerPercent, 50);
+    UndoStep(UndoAction::Forward);
+    EXPECT_EQ(DisplayRows(), LayerRows());
+    EXPECT_EQ(ActiveSlot().maxLayerPercent(), 0);
 }
 
 TEST(Layers, AnInsertedImageSitsTopLeftAndTheRestIsMasked) {
