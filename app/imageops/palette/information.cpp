@@ -38,7 +38,7 @@ LRESULT MsgInitDialog(HWND dialog, UINT, WPARAM, LPARAM) {
     SetEditNumber(dialog, IDC_INFO_WIDTH, header.biWidth);
     SetEditNumber(dialog, IDC_INFO_HEIGHT, header.biHeight);
     SetEditNumber(dialog, IDC_INFO_DEPTH, slot.slotBpp);
-    SetEditNumber(dialog, IDC_INFO_TABLE_COLORS, ColorCount(slot.slotBpp));
+    SetEditNumber(dialog, IDC_INFO_TABLE_COLORS, header.biClrUsed);
     SetControlText(dialog, IDC_INFO_PATH, slot.slotPath);
     SetControlText(dialog, IDC_INFO_SIZE, std::to_string(header.biSizeImage / 1000) + "K");
     ShowFormat(dialog, slot);

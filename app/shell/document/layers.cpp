@@ -34,6 +34,7 @@ bool ReplaceLayers(std::vector<Picture> pictures, int depth) {
         slot.displayBuffer = std::move(display);
     }
 
+    const bool newDepth = slot.InUse() && depth != slot.slotBpp;
     slot.slotBpp = depth;
     slot.layerCount = static_cast<int>(pictures.size());
     slot.activeLayer = slot.activeLayer < slot.layerCount ? slot.activeLayer : 0;
@@ -42,7 +43,10 @@ bool ReplaceLayers(std::vector<Picture> pictures, int depth) {
     for (size_t i = 0; i < pictures.size(); ++i)
         slot.layers[i].picture = std::move(pictures[i]);
 
-    slot.MainLayer().layerHeader().biClrUsed = ColorCount(depth);
+    // A new depth uses all the colours that it can index. Otherwise the count stays as it came, such as a file's own.
+    DWORD& colorCount = slot.MainLayer().layerHeader().biClrUsed;
+    if (newDepth || colorCount == 0 || colorCount > static_cast<DWORD>(ColorCount(depth)))
+        colorCount = ColorCount(depth);
     for (uint8_t& index : slot.slotColorIndex)
         index = std::min(index, slot.HighestIndex());
     KeepViewInside(slot.view, slot.slotSize());

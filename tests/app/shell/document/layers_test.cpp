@@ -75,6 +75,20 @@ TEST(Layers, MergeSparesMaskedPixelsAndDoesNotBlendTwice) {
     EXPECT_EQ(ActiveSlot().maxLayerPercent(), 0);
 }
 
+TEST(Layers, AnImageKeepsTheCountOfItsColorsUntilItsDepthChanges) {
+    Dib dib = DibOf(8, {{1, 2}});
+    dib.header.biClrUsed = 100;
+    ASSERT_TRUE(FillFreeSlot({Picture::From(std::move(dib)), 8, "C:\\picture.bmp", SlotKind::Bmp, true}));
+    const auto count = [] { return static_cast<int>(ActiveSlot().MainLayer().layerHeader().biClrUsed); };
+    EXPECT_EQ(count(), 100);
+    ASSERT_TRUE(RebuildLayers([](Layer& layer, int) { return layer.picture.Clone(); }));
+    EXPECT_EQ(count(), 100);
+    std::vector<Picture> fewer;
+    fewer.push_back(ActiveSlot().MainLayer().picture.Clone());
+    ASSERT_TRUE(ReplaceLayers(std::move(fewer), 4));
+    EXPECT_EQ(count(), 16);
+}
+
 TEST(Layers, AnInsertedImageSitsTopLeftAndTheRestIsMasked) {
     OpenImage(RandomDib({2, 2}, 24));
     newLayerColor = RGB(0, 0, 9);

@@ -33,6 +33,7 @@ struct Sample {
     const char* name;
     Bytes file;
     Rows pixels;
+    int colors = 0;  // 0 for all that the depth can index
 };
 
 const Sample samples[] = {
@@ -42,6 +43,8 @@ const Sample samples[] = {
      {{9}, {7}}},
     {"top down", BmpFile(Info(3, -2, 4), {0x12, 0x30, 0, 0, 0x45, 0x60, 0, 0}), {{1, 2, 3}, {4, 5, 6}}},
     {"1 bit", BmpFile(Info(9, 1, 1), {0xA1, 0x80, 0, 0}), {{1, 0, 1, 0, 0, 0, 0, 1, 1}}},
+    {"8 bits with a table of 5", BmpFile(With(Info(1, 1, 8), &BITMAPINFOHEADER::biClrUsed, 5), {4, 0, 0, 0}), {{4}}, 5},
+    {"4 bits with a table of 5", BmpFile(With(Info(1, 1, 4), &BITMAPINFOHEADER::biClrUsed, 5), {0x40, 0, 0, 0}), {{4}}},
     {"8-bit runs, with a jump and an early end",
      BmpFile(Info(5, 4, 8, BI_RLE8), {2, 7, 0, 3, 1, 2, 3, 0, 0, 0, 0, 2, 3, 1, 1, 9, 0, 1}),
      {{0, 0, 0, 0, 0}, {0, 0, 0, 9, 0}, {0, 0, 0, 0, 0}, {7, 7, 1, 2, 3}}},
@@ -55,7 +58,8 @@ TEST(BmpReader, ReadsEveryLayout) {
         const LoadedImage image = ReadBmp(sample.file);
         ASSERT_TRUE(image.dib) << sample.name;
         EXPECT_EQ(RowsOf(image.dib.Pixels()), sample.pixels) << sample.name;
-        EXPECT_EQ(static_cast<int>(image.dib.header.biClrUsed), ColorCount(image.depth)) << sample.name;
+        EXPECT_EQ(static_cast<int>(image.dib.header.biClrUsed), sample.colors ? sample.colors : ColorCount(image.depth))
+            << sample.name;
     }
 }
 
