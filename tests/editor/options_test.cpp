@@ -98,11 +98,15 @@ TEST_F(Options, CompressionReachesTheSavedFilesAfterARestart) {
     dialog.Type(IDC_PREF_GIF_COLOR, "1");
     dialog.Close();
 
-    // On its way out of range the number passes through one that is within it.
+    // On its way out of range the number passes through one that is within it. Choices wait for OK.
     const Dialog cancelled = Ask(IDM_IMAGE_COMPRESSION);
     ChooseTab(cancelled, jpegTab);
     for (const char* typed : {"2", "20", "200"})
         cancelled.Type(IDC_PREF_QUALITY, typed);
+    ChooseTab(cancelled, pngTab);
+    cancelled.Press(IDC_PREF_CHOICE);
+    ChooseTab(cancelled, tiffTab);
+    cancelled.Press(IDC_PREF_LAST_CHOICE);
     cancelled.Close(IDCANCEL);
 
     Restart();

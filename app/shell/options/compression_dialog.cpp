@@ -161,13 +161,21 @@ LRESULT CmdPreferencesOk(HWND dialog, WORD, WORD, HWND) {
     return 0;
 }
 
+// What was typed stays, as in the other option dialogs; the choice of a PNG or TIFF compression waits for OK.
+LRESULT CmdPreferencesCancel(HWND dialog, WORD, WORD, HWND) {
+    compressionOptions.pngChoice = optionsAtStart.pngChoice;
+    compressionOptions.tiffChoice = optionsAtStart.tiffChoice;
+    EndDialog(dialog, IDCANCEL);
+    return 0;
+}
+
 constexpr CMD rgcmdPreferences[] = {
     {{IDC_PREF_CHOICE, IDC_PREF_LAST_CHOICE}, CmdChoice},
     {{IDC_PREF_SMOOTHING, IDC_PREF_QUALITY}, CmdNumber},
     {IDC_PREF_GIF_COLOR, CmdNumber},
     {IDC_PREF_GET_COLOR, CmdGifColor},
     {IDOK, CmdPreferencesOk},
-    {IDCANCEL, CmdEndDialog},
+    {IDCANCEL, CmdPreferencesCancel},
     {IDHELP, CmdShowHelp<HelpTopic::ImageCompression>},
 };
 constexpr CMDI cmdiPreferences{rgcmdPreferences};
