@@ -192,12 +192,16 @@ TEST_F(Effects, TheFilterEditorSavesOnlyInsideItsFolderAndAsksBeforeReplacing) {
     dialog.Close(IDCANCEL);
 }
 
-TEST_F(Effects, SeparationOpensAWindowForEachPlane) {
-    Open(DibOf(24, {{0x112233}}));
+TEST_F(Effects, SeparationOpensAWindowForEachPlaneInTheImagesFormat) {
+    Convert("-size 1x1 xc:#112233 -type TrueColor -define png:color-type=2 picture.png");
+    OpenFile("picture.png");
     Command(IDM_SEPARATE_RGB);
     EXPECT_EQ(ImageWindows().size(), 4u);
-    EXPECT_EQ(ImagePath(), folder.Path("Untiled3.bmp"));
+    EXPECT_EQ(ImagePath(), folder.Path("Untiled3.png"));
     EXPECT_TRUE(Shows(DibOf(24, {{0x111111}})));
+    Command(IDM_SAVE);
+    const Bytes saved = ReadBytes("Untiled3.png");
+    EXPECT_TRUE(saved.size() > 4 && std::string(saved.begin() + 1, saved.begin() + 4) == "PNG");
 }
 
 TEST_F(Effects, CompareMixesTwoFilesIntoAFileOrAWindow) {

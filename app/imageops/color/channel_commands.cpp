@@ -40,8 +40,14 @@ Separation SeparationOf(WORD command) {
     }
 }
 
-std::string UntitledPathBeside(const std::string& path) {
-    return JoinPath(FolderOf(path), WithExtension(FileNameOf(NextUntitledPath()), ExtensionFor(FormatId::Bmp)));
+// A plane is saved as the image was opened, unless that was a pen or an airbrush, of which it is only a picture.
+SlotKind PlaneKind(SlotKind kind) {
+    return IsImageFormat(FormatOf(kind)) ? kind : SlotKind::Bmp;
+}
+
+// Its extension is that of its kind, which a plain Save writes.
+std::string UntitledPathBeside(const std::string& path, SlotKind kind) {
+    return JoinPath(FolderOf(path), WithExtension(FileNameOf(NextUntitledPath()), ExtensionFor(FormatOf(kind))));
 }
 
 }  // namespace
@@ -57,9 +63,10 @@ LRESULT CmdSeparateColors(HWND, WORD command, WORD, HWND) {
     const Separation kind = SeparationOf(command);
     const Slot& source = ActiveSlot();
     const Dib& layer = ActiveLayer().picture.dib;
+    const SlotKind planeKind = PlaneKind(source.slotKind);
     for (int plane = 0; plane < PlaneCount(kind) && FirstFreeSlot(); ++plane)
         if (!AdoptImage({Picture::From(SeparatePlane(layer, kind, plane)), source.slotBpp,
-                         UntitledPathBeside(source.slotPath)}))
+                         UntitledPathBeside(source.slotPath, planeKind), planeKind}))
             break;
     return 0;
 }
