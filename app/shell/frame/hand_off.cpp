@@ -57,10 +57,11 @@ std::optional<std::string> CommandLinePath(std::string_view commandLine) {
     return path.empty() || path.size() > longestPath ? std::nullopt : std::optional(path);
 }
 
-bool HandOff(const std::string& path, HWND runningFrame) {
+bool HandOff(std::string_view commandLine, const std::string& path, HWND runningFrame) {
+    // As typed: made absolute, even a name of two letters would be long enough.
     std::string record = path;
     record.resize(handOffFileSize);
-    if (path.size() < shortestFileName || !ReplaceWholeFile(HandOffFile(), TextBytes(record)))
+    if (commandLine.size() < shortestFileName || !ReplaceWholeFile(HandOffFile(), TextBytes(record)))
         return false;
     AllowSetForegroundWindow(ASFW_ANY);
     SendMessage(runningFrame, WM_COMMAND, IDM_HAND_OFF, 0);

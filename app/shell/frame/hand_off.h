@@ -11,8 +11,9 @@
 // Absolute and without quotes. Empty when the command line is; nothing when the path is too long or is no path.
 std::optional<std::string> CommandLinePath(std::string_view commandLine);
 
-// False when there is nothing to hand over, or the file cannot be written.
-bool HandOff(const std::string& path, HWND runningFrame);
+// Hands over the path that the command line names. False when the command line is too short to name a picture, which
+// starts an editor of its own, or when the file cannot be written.
+bool HandOff(std::string_view commandLine, const std::string& path, HWND runningFrame);
 
 // For the editor's own command line. A name of no known format brings up the Open dialog.
 void OpenFirstPicture(const std::string& path);

@@ -81,7 +81,7 @@ int RunEditor(const char* commandLine) {
     const std::optional<std::string> path = CommandLinePath(commandLine);
     if (!path)
         ZelMessages(nullptr, MSG_CANNOT_OPEN_FILE, nullptr, MB_ICONERROR);
-    if (previousFrame && (!path || HandOff(*path, previousFrame)))
+    if (previousFrame && (!path || HandOff(commandLine, *path, previousFrame)))
         return 0;
 
     SaveLoadSettings(SettingsAccess::Read);

@@ -94,6 +94,8 @@ TEST(Frame, TheCommandLineBecomesAWholePathOrIsRefused) {
     EXPECT_EQ(CommandLinePath("a.bmp"), JoinPath(CurrentFolder(), "a.bmp"));
     EXPECT_EQ(CommandLinePath("\"\""), "");
     EXPECT_EQ(CommandLinePath("C:\\" + std::string(2000, 'a') + ".bmp"), std::nullopt);
+    // A name this short starts an editor of its own, however long it is once made absolute.
+    EXPECT_FALSE(HandOff("ab", *CommandLinePath("ab"), nullptr));
 }
 
 }  // namespace
