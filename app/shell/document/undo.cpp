@@ -113,6 +113,10 @@ bool CrossMerge(const UndoRecord& history, int index, Slot& slot) {
     return true;
 }
 
+bool IsFilterOrColorStep(UndoOp op) {
+    return op >= UndoOp::Filter;
+}
+
 UndoResult Restore(int index) {
     UndoRecord& history = History();
     if (index < 0 || index > history.top())
@@ -124,6 +128,9 @@ UndoResult Restore(int index) {
     const bool newColors = !SameColors(step, slot);
     const bool newLayers = std::ssize(step.layers) != slot.layerCount;
     const bool newPercents = CrossMerge(history, index, slot);
+    const UndoOp leftOp = history.steps[history.current].stepOp;
+    const bool filterCrossed =
+        leftOp != step.stepOp && (IsFilterOrColorStep(leftOp) || IsFilterOrColorStep(step.stepOp));
     if (!RestoreLayers(step, slot)) {
         ReportOutOfMemory();
         return UndoResult::Failed;
@@ -139,7 +146,10 @@ UndoResult Restore(int index) {
         FillLayerTree();
     PaintLayerThumb();
     UpdateUndoButtons();
-    return newSize ? UndoResult::NewSize : newColors ? UndoResult::NewColors : UndoResult::SameLook;
+    return newSize         ? UndoResult::NewSize
+           : newColors     ? UndoResult::NewColors
+           : filterCrossed ? UndoResult::FilterCrossed
+                           : UndoResult::SameLook;
 }
 
 // The mark. One past the current step when even that does not fit the image.

@@ -69,8 +69,9 @@ enum class UndoAction {
     Restore,  // put the current step back, to take back a preview
 };
 
-// What an action has changed in the image.
-enum class UndoResult { Failed, SameLook, NewColors, NewSize };
+// What an action has changed in the image. FilterCrossed: neither size nor colours, but the step left or entered is a
+// filter or a colour operation, so a display palette chosen from the pixels is out of date.
+enum class UndoResult { Failed, SameLook, FilterCrossed, NewColors, NewSize };
 
 // Works on the active image. Lack of memory is reported to the user. The three restoring actions rebuild the display
 // buffer and palette, and refresh the PaletteBar and the layer list; the caller repaints or lays out the window.

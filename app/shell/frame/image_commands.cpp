@@ -3,8 +3,10 @@
 #include "app/paint/selection/floating.h"
 #include "app/resources/commands.h"
 #include "app/shell/document/adopt.h"
+#include "app/shell/document/composite.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/undo.h"
+#include "app/shell/frame/drawing.h"
 #include "app/shell/frame/messages.h"
 #include "common/win/paths.h"
 
@@ -25,7 +27,14 @@ LRESULT CmdUndo(HWND, WORD command, WORD, HWND) {
         return 0;
     const WaitCursor wait(ActiveSlot().slotWindow);
     DropSelection(DropMode::BeforeUndo);
-    if (UndoStep(forward ? UndoAction::Forward : UndoAction::Back) == UndoResult::NewSize)
+    const UndoResult result = UndoStep(forward ? UndoAction::Forward : UndoAction::Back);
+    // On a screen with a palette, that of a 24-bit image is chosen from its pixels.
+    if (result != UndoResult::Failed && result != UndoResult::SameLook) {
+        if (screenBpp <= 8 || !ActiveSlot().IsTrueColor())
+            RebuildDisplayPalette();
+        RefreshPaletteBar();
+    }
+    if (result == UndoResult::NewSize)
         RelayoutImage(activeSlot);
     else
         RepaintImage(activeSlot);

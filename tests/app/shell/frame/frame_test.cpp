@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "app/shell/document/composite.h"
 #include "app/shell/document/undo.h"
+#include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame_window.h"
 #include "app/shell/frame/hand_off.h"
+#include "app/shell/frame/image_commands.h"
 #include "app/shell/frame/recent_files.h"
 #include "common/win/paths.h"
 #include "tests/app/open_image.h"
@@ -77,6 +80,29 @@ TEST(Frame, RecentFilesFillFromTheTopAndThenPushEachOtherDown) {
     EXPECT_EQ(ItemTexts(menu),
               (Texts{"1. C:\\6.bmp", "2. C:\\a&&b.bmp", "3. C:\\2.bmp", "4. C:\\3.bmp", "5. C:\\4.bmp"}));
     EXPECT_EQ(CommandsIn(menu), (std::set<UINT>{39000, 39001, 39002, 39003, 39004}));
+}
+
+TEST(Frame, UndoAcrossAFilterChoosesThePaletteOfAPaletteScreenAgain) {
+    const int screenDepth = std::exchange(screenBpp, 8);
+    OpenImage(DibOf(24, {{0x123456}}));
+    const Dib filtered = DibOf(24, {{0x654321}});
+    CopyPixels(filtered.Pixels(), ActiveLayer().layerBits());
+    ASSERT_TRUE(RecordUndo(UndoOp::Filter));
+
+    const auto table = [] {
+        std::vector<Bgr> colors;
+        std::ranges::transform(ActiveSlot().Colors(), std::back_inserter(colors),
+                               [](RGBQUAD entry) { return ToBgr(entry); });
+        return colors;
+    };
+    const std::vector<Bgr> before = table();
+    CmdUndo(nullptr, IDM_UNDO_BACK, 0, nullptr);
+    CmdUndo(nullptr, IDM_UNDO_FORWARD, 0, nullptr);
+    const std::vector<Bgr> shown = table();
+    RebuildDisplayPalette();
+    EXPECT_EQ(shown, table());
+    EXPECT_NE(shown, before);
+    screenBpp = screenDepth;
 }
 
 TEST(Frame, ASavedRectangleIsBroughtOntoTheScreen) {
