@@ -107,4 +107,15 @@ TEST_F(ClipboardTest, WhatFailsGetsAMessageAndLeavesTheSelectionFloating) {
     EXPECT_TRUE(PixelsMatch(Saved().Pixels(), Dib::Like(start.header, imageSize).Pixels()));
 }
 
+TEST_F(ClipboardTest, PasteNewWithoutAFreeSlotSaysSoOnce) {
+    const Dib picture = RandomDib({3, 2}, 24);
+    Open(picture);
+    while (ImageWindows().size() < 100)
+        Command(IDM_DUPLICATE);
+    Offer(BlockOf(picture));
+    Ask(IDM_PASTE_NEW);
+    EXPECT_EQ(Answer(), "An error was ocured while pating from clipboard");
+    EXPECT_EQ(ImageWindows().size(), 100u);
+}
+
 }  // namespace

@@ -48,9 +48,10 @@ PastedImage ReadOpenClipboard() {
                           static_cast<HPALETTE>(GetClipboardData(CF_PALETTE)));
 }
 
+// Without a free slot the paste fails with its own message alone.
 UINT PasteAsImage(PastedImage pasted) {
     Picture picture = Picture::From(std::move(pasted.dib));
-    if (!picture || !FindFreeImageSlot())
+    if (!picture || !FirstFreeSlot())
         return MSG_PASTE_FAILED;
     DropSelection(DropMode::Discard);
     AdoptImage({std::move(picture), pasted.depth, NextUntitledPath()});
