@@ -71,10 +71,10 @@ std::optional<WrittenImage> WriteTarget(HWND owner, const Target& target, const 
     if (!strength)
         return std::nullopt;
 
-    BeginWait(owner);
-    WrittenImage written =
-        WriteImageFile(target.path, target.format, dib, slot.slotBpp, slot.gifTransparent, *strength);
-    EndWait();
+    WrittenImage written = [&] {
+        const WaitCursor wait(owner);
+        return WriteImageFile(target.path, target.format, dib, slot.slotBpp, slot.gifTransparent, *strength);
+    }();
     if (!written) {
         ShowNumberedError(MSG_SAVE_FAILED);
         return std::nullopt;
