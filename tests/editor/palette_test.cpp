@@ -1,5 +1,8 @@
 #include "app/resources/dialogs/palette.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "tests/editor/editor.h"
 
 namespace {
@@ -58,6 +61,17 @@ TEST_F(Palette, ImageInformationDescribesTheImageAndCountsItsColours) {
 
     Ask(IDM_CUSTOM_PALETTE, "Warning");
     Answer();
+
+    // A file's own count of colours stands.
+    WriteBmp("few.bmp", DibOf(8, {{1, 2}}));
+    Bytes file = ReadBytes("few.bmp");
+    const DWORD fewColors = 100;
+    std::memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biClrUsed)], &fewColors, sizeof fewColors);
+    WriteBytes("few.bmp", file);
+    OpenFile("few.bmp");
+    const Dialog few = Ask(IDM_IMAGE_INFORMATION, "Image informations");
+    EXPECT_EQ(few.Text(IDC_INFO_TABLE_COLORS), "100");
+    few.Close();
 }
 
 TEST_F(Palette, TheEditorChangesEntriesOnlyOnOk) {
