@@ -43,6 +43,10 @@ void WarnOfLastStep() {
 UndoResult Record(UndoAction action, UndoOp op) {
     UndoRecord& history = History();
     const bool wasFull = history.current == history.capacity;
+    // Recorded again, a merge's step is still that merge.
+    std::vector<int> percentsBefore;
+    if (action == UndoAction::RecordAgain && history.current < std::ssize(history.steps))
+        percentsBefore = std::move(history.steps[history.current].percentsBefore);
     MakeRoom(history, action);
     ActiveSlot().slotModified |= action != UndoAction::Reset;
 
@@ -51,7 +55,7 @@ UndoResult Record(UndoAction action, UndoOp op) {
         history.steps.erase(history.steps.begin());
     const bool recorded = !layers.empty();
     if (recorded)
-        history.steps.push_back({std::move(layers), ActiveSlot().slotBpp, op});
+        history.steps.push_back({std::move(layers), ActiveSlot().slotBpp, op, std::move(percentsBefore)});
     history.current = std::max(history.top(), 0);
     UpdateUndoButtons();
 
@@ -106,7 +110,7 @@ bool RestoreLayers(const UndoSnapshot& step, Slot& slot) {
 bool CrossMerge(const UndoRecord& history, int index, Slot& slot) {
     const bool back = index < history.current;
     const UndoSnapshot& merge = history.steps[back ? history.current : index];
-    if (index == history.current || merge.stepOp != UndoOp::MergeLayers)
+    if (index == history.current || merge.percentsBefore.empty())
         return false;
     for (size_t i = 0; i < std::min(merge.percentsBefore.size(), slot.layers.size()); ++i)
         slot.layers[i].layerPercent = back ? merge.percentsBefore[i] : 0;

@@ -34,7 +34,8 @@ struct UndoSnapshot {
     std::vector<Picture> layers;
     int depth = 0;
     UndoOp stepOp = UndoOp::NewImage;
-    // A merge sets every percent to 0. Its step keeps the percents of the layers before, for Undo to give back.
+    // A merge sets every percent to 0. Its step keeps the percents of the layers before, for Undo to give back; no
+    // other step has any.
     std::vector<int> percentsBefore;
 };
 

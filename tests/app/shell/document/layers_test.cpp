@@ -66,7 +66,8 @@ TEST(Layers, MergeSparesMaskedPixelsAndDoesNotBlendTwice) {
     EXPECT_EQ(DisplayRows(), LayerRows());
     EXPECT_FALSE(MergeLayers());
 
-    // Undo and Redo show what was shown before and after.
+    // Undo and Redo show what was shown before and after, also once a deformed selection has recorded the step again.
+    UndoStep(UndoAction::RecordAgain);
     UndoStep(UndoAction::Back);
     EXPECT_EQ(DisplayRows(), before);
     EXPECT_EQ(ActiveSlot().layers[1].layerPercent, 50);
