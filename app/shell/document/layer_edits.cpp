@@ -1,5 +1,6 @@
 #include "app/shell/document/layer_edits.h"
 
+#include "app/shell/document/composite.h"
 #include "app/shell/document/layers.h"
 #include "app/shell/document/notify.h"
 #include "app/shell/document/undo.h"
@@ -79,4 +80,18 @@ void DeleteLayer(int index) {
     else if (slot.activeLayer == index)
         --slot.activeLayer;
     slot.slotModified = true;
+}
+
+bool MergeLayers() {
+    Slot& slot = ActiveSlot();
+    if (!slot.IsTrueColor() || slot.maxLayerPercent() == 0)
+        return false;
+    BlendActiveImage(Rect::Of(slot.slotSize()), MaskedPixels::Untouched, slot.MainLayer().layerBits());
+    std::vector<int> percents;
+    for (Layer& layer : slot.Layers())
+        percents.push_back(std::exchange(layer.layerPercent, 0));
+    if (!RecordUndo(UndoOp::MergeLayers))
+        return false;
+    undoRecords[activeSlot].steps.back().percentsBefore = std::move(percents);
+    return true;
 }

@@ -1,4 +1,5 @@
-// Adding a layer to the active image and removing one, which change its history as well as its layers.
+// Adding a layer to the active image, removing one and merging them all, which change its history as well as its
+// layers.
 #pragma once
 
 #include "app/shell/document/slots.h"
@@ -11,3 +12,7 @@ bool AddLayer(NewLayer kind, const Dib* image = nullptr);
 
 // Removes an upper layer. No step is recorded, and the caller shows the change.
 void DeleteLayer(int index);
+
+// Blends all layers into the main one, sets every percent to 0 and records the step. False when every percent is 0
+// already, or when the step could not be recorded.
+bool MergeLayers();

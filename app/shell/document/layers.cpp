@@ -72,20 +72,6 @@ void InitMainLayerLook() {
     };
 }
 
-bool MergeLayers() {
-    Slot& slot = ActiveSlot();
-    if (!slot.IsTrueColor() || slot.maxLayerPercent() == 0)
-        return false;
-    BlendActiveImage(Rect::Of(slot.slotSize()), MaskedPixels::Untouched, slot.MainLayer().layerBits());
-    std::vector<int> percents;
-    for (Layer& layer : slot.Layers())
-        percents.push_back(std::exchange(layer.layerPercent, 0));
-    if (!RecordUndo(UndoOp::MergeLayers))
-        return false;
-    undoRecords[activeSlot].steps.back().percentsBefore = std::move(percents);
-    return true;
-}
-
 void ApplyLayerBackground() {
     Layer& layer = ActiveLayer();
     layer.layerBackColor = ToBgr(newLayerColor);

@@ -24,10 +24,6 @@ void InitMainLayerLook();
 
 // The caller shows the change that each of the following two makes.
 
-// Blends all layers into the main one, sets every percent to 0 and records the step. False when every percent is 0
-// already, or when the step could not be recorded.
-bool MergeLayers();
-
 // Makes newLayerColor the active layer's background, and on an upper layer paints the masked pixels with it.
 void ApplyLayerBackground();
 
