@@ -121,21 +121,21 @@ void SetColors(std::span<const Rgb> colors, LayerHeader& target) {
     std::ranges::transform(colors, target.colors, [](Rgb color) { return ToQuad(color); });
 }
 
-// `reader` stands after the pixels.
-bool ReadColors(ByteReader reader, const PcxHeader& header, LayerHeader& target) {
+// `rest` follows the pixels. A 256-colour palette that is cut short, or has lost its signature, is still used: the
+// colours that it lacks are black, and a missing signature shifts the colours by a byte.
+void ReadColors(std::span<const uint8_t> rest, const PcxHeader& header, LayerHeader& target) {
     if (header.planes == 1 && header.bitsPerPlane == 8) {
-        const auto palette = reader.Read<PcxPalette>();
-        if (reader.Ok() && palette.signature != pcxPaletteSignature)
+        PcxPalette palette{};
+        std::ranges::copy(rest.first(std::min(rest.size(), sizeof palette)), reinterpret_cast<uint8_t*>(&palette));
+        if (rest.empty() || palette.signature != pcxPaletteSignature)
             Complain("bad color map signature.");
-        SetColors(palette.colors, target);
-        return reader.Ok();
+        return SetColors(palette.colors, target);
     }
     SetColors(header.colors, target);
     if (target.biBitCount == 8)
         target.biClrUsed = static_cast<DWORD>(header.colors.size());
     if (target.biBitCount == 1 && ToBgr(target.colors[0]) == ToBgr(target.colors[1]))
         FillGrayRamp(target.UsedColors());
-    return true;
 }
 
 Dib ReadPcx(std::span<const uint8_t> file) {
@@ -150,8 +150,9 @@ Dib ReadPcx(std::span<const uint8_t> file) {
 
     Dib dib = Dib::Allocate(width, height, IsTrueColor(header) ? 24 : HasBitmapRows(header) ? header.bitsPerPlane : 8);
     LineDecoder decoder(reader.Rest(), lineBytes);
-    if (!dib || !ReadRows(decoder, header, dib) || !ReadColors(ByteReader(decoder.Rest()), header, dib.header))
+    if (!dib || !ReadRows(decoder, header, dib))
         return {};
+    ReadColors(decoder.Rest(), header, dib.header);
     return dib;
 }
 

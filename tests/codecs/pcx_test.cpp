@@ -72,12 +72,32 @@ TEST_F(Pcx, SomeDamageIsOnlyReportedAndSomeEndsTheLoad) {
         {Patched(header, 4, Words({2})) + pixels + blackPalette},
         {Header({3, 1}, 8, 1, 2) + pixels + blackPalette},
         {Header({2, 1}, 8, 3, 2) + Bytes{1, 2, 3, 4, 5, 0xC1}},
-        {header + pixels + Slice(blackPalette, 0, 700)},
         {Header({20000, 20000}, 8, 3, 20000) + Bytes(100, 0xFF)},
     };
     for (const auto& test : cases) {
         const Loaded loaded = Load(pcx, test.file);
         EXPECT_EQ(static_cast<bool>(loaded), test.loads) << "case " << &test - cases;
+        EXPECT_EQ(loaded.messages, test.message);
+    }
+}
+
+// A missing signature shifts the colours by a byte; those that the file lacks are black.
+TEST_F(Pcx, AnIncompletePaletteIsStillUsed) {
+    const Bytes file = Header({2, 1}, 8, 1, 2) + Bytes{1, 2};
+    const struct {
+        Bytes palette;
+        Colors firstColors;
+        const char* message = "";
+    } cases[] = {
+        {Bytes{12, 1, 2, 3, 4, 5}, {0x010203, 0x040500, 0}},
+        {Bytes{1, 2, 3, 4, 5, 6, 7}, {0x020304, 0x050607, 0}, "bad color map signature."},
+        {Bytes{}, {0, 0, 0}, "bad color map signature."},
+    };
+    for (const auto& test : cases) {
+        const Loaded loaded = Load(pcx, file + test.palette);
+        ASSERT_TRUE(loaded) << "case " << &test - cases;
+        EXPECT_EQ(loaded.Values(), (Rows{{1, 2}}));
+        EXPECT_EQ(loaded.FirstColors(3), test.firstColors);
         EXPECT_EQ(loaded.messages, test.message);
     }
 }
