@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/win/byte_reader.h"
+#include "common/win/text.h"
 
 namespace {
 
@@ -55,12 +56,28 @@ int OnMap(thandle_t handle, void** bytes, toff_t* size) {
     return !source.empty();
 }
 
+// libtiff tells the user what it finds wrong with a file, in a box titled with the file or the routine concerned.
+void ShowLibraryMessage(const char* module, const char* kind, UINT icon, const char* format, va_list arguments) {
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    const std::string caption = Format("%s %s", module ? module : "LIBTIFF", kind);
+    MessageBox(nullptr, text, caption.c_str(), MB_OK | icon);
+}
+
+void ShowWarning(const char* module, const char* format, va_list arguments) {
+    ShowLibraryMessage(module, "Warning", MB_ICONINFORMATION, format, arguments);
+}
+
+void ShowError(const char* module, const char* format, va_list arguments) {
+    ShowLibraryMessage(module, "Error", MB_ICONEXCLAMATION, format, arguments);
+}
+
 }  // namespace
 
 Tiff OpenTiff(TiffStream& stream, const char* name) {
-    // A failure is reported by the result alone; left to itself, libtiff would also print it.
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
+    // Built for this system, libtiff would only print its messages, where nobody sees them.
+    TIFFSetErrorHandler(ShowError);
+    TIFFSetWarningHandler(ShowWarning);
     return Tiff(TIFFClientOpen(name, stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek, OnClose, OnSize,
                                OnMap, nullptr));
 }

@@ -66,7 +66,7 @@ TEST_F(Readers, RefuseMissingAndEmptyFiles) {
         {gif},
         {png, ":  can't open PNG file [absent]\n", ":  [file] is not a PNG file: incorrect signature\n"},
         {jpeg, "can't open absent\n"},
-        {tiff},
+        {tiff, "", "Cannot read TIFF header"},
         {tga, "", "get_byte: EOF/read error\n"},
         {ppm},
         {pcx},

@@ -124,8 +124,11 @@ TEST_F(Tiff, ACompressionThatDoesNotSuitThePictureFails) {
         {COMPRESSION_THUNDERSCAN, 4},
         {12345, 24},
     };
-    for (auto [compression, depth] : cases)
+    MessageLog messages("tiffcodec.dll");
+    for (auto [compression, depth] : cases) {
         EXPECT_FALSE(Save(RandomDib({9, 5}, depth), depth, compression)) << compression << ", " << depth << " bits";
+        EXPECT_NE(messages.Take(), "") << "libtiff tells why";
+    }
 }
 
 }  // namespace
