@@ -43,11 +43,16 @@ std::optional<int> ReadNumber(ByteReader& reader) {
     return static_cast<int>(number);
 }
 
+// Text samples are widened as (value × 255 + 128) / maximum. For a maximum of 128 or less that bias would lift 0 above
+// black and carry the maximum past 255, so there half a step of the maximum is added instead.
 uint8_t ToSample(int value, int maximum) {
+    constexpr int largestRounded = 128;
     value = std::min(value, maximum);
     if (maximum == 255)
         return static_cast<uint8_t>(value);
-    return maximum < 255 ? ScaleToByte(value, maximum) : static_cast<uint8_t>((int64_t{value} * 255 + 128) / maximum);
+    if (maximum <= largestRounded)
+        return ScaleToByte(value, maximum);
+    return static_cast<uint8_t>((int64_t{value} * 255 + 128) / maximum);
 }
 
 bool ReadTextSamples(ByteReader& reader, int maximum, std::span<uint8_t> samples) {

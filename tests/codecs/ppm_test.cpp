@@ -19,6 +19,7 @@ TEST_F(Ppm, ReadsCommentsCommasAndAnyMaximum) {
         {"# first\nP3 1 # between\n1 1000 1000 500 0", {0xFF7F00}},
         {"P3\r\n1, 1\r\n255\r\n1 2 99999999999999999999\r\n", {0x0102FF}},
         {"P2 4 1 3 0 1 3 4", {0, 0x555555, 0xFFFFFF, 0xFFFFFF}},
+        {"P3 2 1 200 5 0 200 0 0 0", {0x0700FF, 0}},
         {"P6 1 1 255\n#\n ", {0x230A20}},
     };
     for (const auto& [file, colors] : cases)
