@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int maxMapEnd = 16384;
-constexpr uint8_t topOriginFlag = 0x20;
+constexpr uint8_t rightOriginFlag = 0x10, topOriginFlag = 0x20;
 constexpr uint32_t bestPixelsPerByte = tgaMaxPacket / 2;
 constexpr char endOfFileText[] = "get_byte: EOF/read error\n";
 
@@ -21,6 +21,10 @@ static_assert(UINT16_MAX * sizeof(uint32_t) <= FileReader::windowBytes, "a row i
 
 bool IsMapped(TgaType type) {
     return type == TgaType::Mapped || type == TgaType::PackedMapped;
+}
+
+bool IsGray(TgaType type) {
+    return type == TgaType::Gray || type == TgaType::PackedGray;
 }
 
 bool IsPacked(TgaType type) {
@@ -49,10 +53,12 @@ int RowStep(const TgaHeader& header) {
 
 // How pixels or colour map entries are stored.
 struct Encoding {
-    explicit Encoding(int bits, std::span<const Bgr> map = {}) : size((bits + 7) / 8), map(map) {}
+    explicit Encoding(int bits, std::span<const Bgr> map = {}, bool gray = false)
+        : size((bits + 7) / 8), map(map), gray(gray) {}
 
     size_t size;               // in bytes
     std::span<const Bgr> map;  // has an entry for every value, or is empty when the values are colours
+    bool gray;                 // the first byte is the grey level, and a second one alpha
 };
 
 Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
@@ -61,8 +67,10 @@ Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
     const int value = encoding.size == 1 ? bytes[0] : bytes[0] | bytes[1] << 8;
     if (!encoding.map.empty())
         return encoding.map[value];
+    if (encoding.gray || encoding.size == 1)
+        return Gray(bytes[0]);
     const auto channel = [value](int shift) { return ScaleToByte(value >> shift & 31, 31); };
-    return encoding.size == 1 ? Gray(bytes[0]) : Bgr{channel(0), channel(5), channel(10)};
+    return Bgr{channel(0), channel(5), channel(10)};
 }
 
 // Reads as many of the colours as there are; false if that is not all.
@@ -166,8 +174,13 @@ Dib ReadTga(FileReader& reader) {
     Dib dib = Dib::Allocate(header->width, header->height, 24);
     if (!dib)
         return {};
-    const Encoding encoding(header->pixelBits, IsMapped(header->type) ? map : std::span<const Bgr>{});
-    ReadRows(reader, *header, encoding, header->descriptor & topOriginFlag ? dib.Pixels() : dib.Pixels().TopDown());
+    const Encoding encoding(header->pixelBits, IsMapped(header->type) ? map : std::span<const Bgr>{},
+                            IsGray(header->type));
+    const PixelView rows = dib.Pixels();
+    ReadRows(reader, *header, encoding, header->descriptor & topOriginFlag ? rows : rows.TopDown());
+    if (header->descriptor & rightOriginFlag)
+        for (int y = 0; y < rows.height; ++y)
+            std::ranges::reverse(rows.RowOf<Bgr>(y));
     return dib;
 }
 

@@ -5,7 +5,7 @@ namespace {
 using Tga = CodecTest;
 
 enum Type : uint8_t { mapped = 1, trueColor = 2, gray = 3, packedTrueColor = 10, packedGray = 11 };
-constexpr uint8_t fromTop = 0x20, twoWay = 0x40, fourWay = 0x80;
+constexpr uint8_t fromRight = 0x10, fromTop = 0x20, twoWay = 0x40, fourWay = 0x80;
 
 struct Map {
     int origin = 0, length = 0;
@@ -26,14 +26,22 @@ Bytes Levels(const Loaded& loaded) {
 }
 
 TEST_F(Tga, RowsFollowOriginAndInterleave) {
-    const std::pair<uint8_t, Bytes> cases[] = {
-        {fromTop, {1, 2, 3, 4, 5, 6}},
-        {0, {6, 5, 4, 3, 2, 1}},
-        {fromTop | twoWay, {1, 4, 2, 5, 3, 6}},
-        {fourWay, {4, 2, 6, 5, 3, 1}},
+    const struct {
+        uint8_t descriptor;
+        Size size;
+        Bytes levels;
+    } cases[] = {
+        {fromTop, {1, 6}, {1, 2, 3, 4, 5, 6}},
+        {0, {1, 6}, {6, 5, 4, 3, 2, 1}},
+        {fromTop | twoWay, {1, 6}, {1, 4, 2, 5, 3, 6}},
+        {fourWay, {1, 6}, {4, 2, 6, 5, 3, 1}},
+        {fromTop | fromRight, {3, 2}, {3, 2, 1, 6, 5, 4}},
+        {fromRight, {3, 2}, {6, 5, 4, 3, 2, 1}},
+        {fromTop, {3, 2}, {1, 2, 3, 4, 5, 6}},
     };
-    for (const auto& [descriptor, levels] : cases)
-        EXPECT_EQ(Levels(Load(tga, Header(gray, {1, 6}, 8, descriptor) + Bytes{1, 2, 3, 4, 5, 6})), levels);
+    for (const auto& test : cases)
+        EXPECT_EQ(Levels(Load(tga, Header(gray, test.size, 8, test.descriptor) + Bytes{1, 2, 3, 4, 5, 6})), test.levels)
+            << int{test.descriptor};
 }
 
 TEST_F(Tga, EveryEncodingGivesItsColors) {
@@ -41,6 +49,8 @@ TEST_F(Tga, EveryEncodingGivesItsColors) {
     const std::pair<Bytes, Colors> cases[] = {
         {Header(trueColor, {2, 1}, 15) + fiveBits, {0xFF0000, 0x008408}},
         {Header(trueColor, {2, 1}, 32) + Bytes{1, 2, 3, 0, 4, 5, 6, 128}, {0x030201, 0x060504}},
+        {Header(gray, {2, 1}, 16) + Bytes{0x40, 0xFF, 0xC8, 0}, {0x404040, 0xC8C8C8}},
+        {Header(packedGray, {3, 1}, 16) + Bytes{0x81, 0x40, 0xFF, 0, 0xC8, 0x80}, {0x404040, 0x404040, 0xC8C8C8}},
         {Header(mapped, {2, 1}, 8, 0, {0, 2, 16}) + fiveBits + Bytes{1, 0}, {0x008408, 0xFF0000}},
         {Header(mapped, {2, 1}, 16, 0, {300, 1, 32}) + Bytes{1, 2, 3, 4} + Words({300, 20000}), {0x030201, 0}},
         {Header(mapped, {2, 1}, 8, 0, {1, 1, 8}) + Bytes{9, 1, 0}, {0x090909, 0}},
