@@ -61,11 +61,18 @@ int WINAPI gifout(const char* path, HGLOBAL header, const uint8_t* bits, BYTE tr
     if (!file)
         return gifCannotCreate;
 
+    // A failure is put down to the part that was being written when the disk refused it, and ends the writing.
     WriteScreen(file, *source);
+    if (!file)
+        return gifCannotCreate;
     if (noTransparency != 1)
         WriteTransparency(file, transparentIndex);
     WriteDescriptor(file, source->Extent());
+    if (!file)
+        return gifCannotDescribe;
     file.Write(BytesOf(codeSize));
+    if (!file)
+        return gifCannotStart;
     WritePixels(file, encoder, IndexRows(*source, bits).TopDown(), {begin, step, end});
     file.Write(BytesOf(GifBlock::Trailer));
     return file.Close() ? gifWritten : gifCannotWrite;

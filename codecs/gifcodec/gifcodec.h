@@ -4,10 +4,12 @@
 #include "codecs/codec.h"
 
 constexpr int gifWritten = 1;
-constexpr int gifCannotCreate = -1;  // also for a picture that is too large for the format
+constexpr int gifCannotCreate = -1;  // or write the screen and its colours; also for a picture too large for the format
+constexpr int gifCannotDescribe = -2;  // the image descriptor cannot be written
 constexpr int gifBadHeader = -4;
 constexpr int gifCannotEncode = -8;  // the bit count is not 1, 4 or 8, or memory is short
-constexpr int gifCannotWrite = -10;
+constexpr int gifCannotStart = -9;   // the code size and the first clear code cannot be written
+constexpr int gifCannotWrite = -10;  // the pixels cannot be written
 
 extern "C" {
 

@@ -15,8 +15,10 @@ int RunMainWindow(const std::string& name, WNDPROC procedure, int icon, DWORD st
                                   .procedure = procedure,
                                   .background = SystemBackground(COLOR_MENUTEXT),
                                   .icon = MAKEINTRESOURCE(icon)};
-    if (!RegisterWindowClass(windowClass) || !CreateWindow(name.c_str(), name.c_str(), style | WS_VISIBLE, 0, 0, 0, 0,
-                                                           nullptr, nullptr, ThisModule(), nullptr))
+    // One failed registration is forgiven: the class is registered a second time.
+    if ((!RegisterWindowClass(windowClass) && !RegisterWindowClass(windowClass)) ||
+        !CreateWindow(name.c_str(), name.c_str(), style | WS_VISIBLE, 0, 0, 0, 0, nullptr, nullptr, ThisModule(),
+                      nullptr))
         return 0;
     UpdateWindow(mainWindow);
 
