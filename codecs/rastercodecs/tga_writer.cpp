@@ -1,4 +1,7 @@
 // Writes a run-length encoded 24-bit TGA file.
+#include <emmintrin.h>
+
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -10,36 +13,91 @@
 
 namespace {
 
-size_t RunLength(std::span<const Bgr> pixels) {
-    const size_t limit = std::min(pixels.size(), tgaMaxPacket);
-    size_t length = 1;
-    while (length < limit && pixels[length] == pixels[0])
-        ++length;
-    return length;
-}
+// Whether each pixel of a row equals the one after it, which is where a run can begin.
+class Neighbours {
+public:
+    explicit Neighbours(std::span<const Bgr> pixels) : pixels(pixels) {}
 
-// Up to where the next run begins.
-size_t LiteralLength(std::span<const Bgr> pixels) {
-    const size_t limit = std::min(pixels.size(), tgaMaxPacket);
-    size_t length = 1;
-    while (length < limit && (length + 1 == pixels.size() || pixels[length] != pixels[length + 1]))
-        ++length;
-    return length;
-}
+    bool Equal(size_t i) const { return pixels[i] == pixels[i + 1]; }
 
-// `packets` has room for a lead byte to every pixel. Returns the part that is used.
-std::span<const uint8_t> PackRow(std::span<const Bgr> pixels, std::span<uint8_t> packets) {
-    size_t size = 0;
-    while (!pixels.empty()) {
-        const size_t run = RunLength(pixels);
-        const size_t count = run > 1 ? run : LiteralLength(pixels);
-        const size_t bytes = (run > 1 ? 1 : count) * sizeof(Bgr);
-        packets[size] = static_cast<uint8_t>((run > 1 ? tgaRunFlag : 0) + count - 1);
-        std::memcpy(&packets[size + 1], pixels.data(), bytes);
-        size += 1 + bytes;
-        pixels = pixels.subspan(count);
+    // The first pixel from `from` on, before `to`, that equals the next one, or `to`. `to` is below the row's size.
+    size_t NextEqual(size_t from, size_t to) const { return Next<true>(from, to); }
+    // The same for a pixel that differs from the next one.
+    size_t NextDifferent(size_t from, size_t to) const { return Next<false>(from, to); }
+
+private:
+    // Five pixels are compared with their neighbours at once, which reads 19 bytes: seven pixels less two bytes.
+    static constexpr size_t blockPixels = 5, blockReach = 7;
+    static constexpr unsigned firstBytes = 0b1001001001001;  // of each of the five
+
+    // Bit 3k: whether pixel k from `i` on equals the one after it.
+    unsigned EqualBits(size_t i) const {
+        const auto bytes = reinterpret_cast<const uint8_t*>(&pixels[i]);
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + sizeof(Bgr)));
+        const unsigned same = _mm_movemask_epi8(_mm_cmpeq_epi8(here, next));
+        return same & same >> 1 & same >> 2 & firstBytes;
     }
-    return packets.first(size);
+
+    template <bool equal>
+    size_t Next(size_t from, size_t to) const {
+        size_t i = from;
+        for (; i < to && i + blockReach <= pixels.size(); i += blockPixels)
+            if (const unsigned found = equal ? EqualBits(i) : EqualBits(i) ^ firstBytes)
+                return std::min(i + std::countr_zero(found) / sizeof(Bgr), to);
+        while (i < to && Equal(i) != equal)
+            ++i;
+        return std::min(i, to);
+    }
+
+    std::span<const Bgr> pixels;
+};
+
+// A run takes the equal pixels from the first on. Any other packet ends where the next run of two begins; the last
+// pixel of a row can begin none.
+size_t PacketLength(const Neighbours& neighbours, size_t start, size_t rowLength, bool& isRun) {
+    const size_t limit = std::min(rowLength - start, tgaMaxPacket);
+    const size_t run = neighbours.NextDifferent(start, start + limit - 1) - start + 1;
+    isRun = run > 1;
+    if (isRun)
+        return run;
+    const size_t bound = std::min(start + limit, rowLength - 1);
+    const size_t nextRun = neighbours.NextEqual(start + 1, bound);
+    return nextRun < bound ? nextRun - start : limit;
+}
+
+// Copies the pixels in pieces of fixed size, which the compiler turns into moves: the pieces of a short packet overlap.
+void CopyPixels(const Bgr* source, size_t count, uint8_t* target) {
+    const auto from = reinterpret_cast<const uint8_t*>(source);
+    const size_t bytes = count * sizeof(Bgr);
+    if (bytes >= 16) {
+        for (size_t i = 0; i + 16 < bytes; i += 16)
+            std::memcpy(target + i, from + i, 16);
+        std::memcpy(target + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(target, from, 8);
+        std::memcpy(target + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(target, from, 4);
+        std::memcpy(target + bytes - 4, from + bytes - 4, 4);
+    } else {
+        std::memcpy(target, from, sizeof(Bgr));
+    }
+}
+
+// `packets` has room for a lead byte to every pixel. Returns the number of bytes used.
+size_t PackRow(std::span<const Bgr> pixels, uint8_t* packets) {
+    const Neighbours neighbours(pixels);
+    uint8_t* next = packets;
+    for (size_t start = 0; start < pixels.size();) {
+        bool isRun = false;
+        const size_t count = PacketLength(neighbours, start, pixels.size(), isRun);
+        *next++ = static_cast<uint8_t>((isRun ? tgaRunFlag : 0) + count - 1);
+        CopyPixels(&pixels[start], isRun ? 1 : count, next);
+        next += (isRun ? 1 : count) * sizeof(Bgr);
+        start += count;
+    }
+    return next - packets;
 }
 
 }  // namespace
@@ -61,8 +119,15 @@ BOOL WINAPI TGASave(const char* path, HGLOBAL header, const uint8_t* bits) {
         .height = static_cast<uint16_t>(rows.height),
         .pixelBits = 24,
     }));
-    std::vector<uint8_t> packets(rows.width * (1 + sizeof(Bgr)));
-    for (int y = 0; y < rows.height && file; ++y)
-        file.Write(PackRow(rows.RowOf<Bgr>(y), packets));
+    // Rows are gathered into pieces larger than the writer's own buffer, which it passes on without a copy.
+    constexpr size_t pieceBytes = 1 << 20;
+    const size_t rowBytes = rows.width * (1 + sizeof(Bgr));
+    std::vector<uint8_t> piece(pieceBytes + rowBytes);
+    size_t used = 0;
+    for (int y = 0; y < rows.height && file; ++y) {
+        used += PackRow(rows.RowOf<Bgr>(y), &piece[used]);
+        if (used >= pieceBytes || y + 1 == rows.height)
+            file.Write(std::span(piece).first(std::exchange(used, 0)));
+    }
     return file.Close();
 }

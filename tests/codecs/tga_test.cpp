@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/codecs/harness.h"
 
 namespace {
@@ -92,6 +94,53 @@ TEST_F(Tga, UnusableHeadersAreRefused) {
           Header(mapped, {1, 1}, 24, 0, {0, 1, 24}), Header(mapped, {1, 1}, 8, 0, {0, 1, 12}),
           Header(mapped, {1, 1}, 8, 0, {16000, 500, 8}), Header(packedGray, {20000, 20000}, 8)})
         EXPECT_FALSE(Load(tga, header + Bytes(600))) << testing::PrintToString(header);
+}
+
+// Stretches of random length in colours that differ in one byte each, so that runs of every length begin anywhere.
+Dib Streaky(Size size, unsigned seed) {
+    constexpr Bgr colors[] = {{0x30, 0x20, 0x10}, {0x31, 0x20, 0x10}, {0x30, 0x21, 0x10}, {0x30, 0x20, 0x11}};
+    std::mt19937 random(seed);
+    Dib dib = Dib::Allocate(size.width, size.height, 24);
+    Bgr color = colors[0];
+    for (int y = 0; y < size.height; ++y)
+        for (Bgr& pixel : dib.Pixels().RowOf<Bgr>(y)) {
+            if (random() % 4 == 0)
+                color = colors[random() % std::size(colors)];
+            pixel = random() % 8 == 0 ? Bgr{static_cast<uint8_t>(random()), 0, 0} : color;
+        }
+    return dib;
+}
+
+// The packets of a row as the format's rule gives them, one pixel at a time.
+Bytes PlainPackets(std::span<const Bgr> row) {
+    Bytes packets;
+    const auto equal = [&](size_t i) { return i + 1 < row.size() && row[i] == row[i + 1]; };
+    for (size_t start = 0; start < row.size();) {
+        const size_t limit = std::min<size_t>(row.size() - start, 128);
+        size_t count = 1;
+        while (count < limit && row[start + count] == row[start])
+            ++count;
+        const bool isRun = count > 1;
+        if (!isRun)
+            while (count < limit && !equal(start + count))
+                ++count;
+        packets.push_back(static_cast<uint8_t>((isRun ? 0x80 : 0) + count - 1));
+        for (const Bgr& pixel : row.subspan(start, isRun ? 1 : count))
+            packets = packets + Bytes{pixel.blue, pixel.green, pixel.red};
+        start += count;
+    }
+    return packets;
+}
+
+TEST_F(Tga, PacketsFollowTheRuleInEveryPicture) {
+    for (Size size : {Size{1, 1}, Size{2, 3}, Size{7, 5}, Size{13, 1}, Size{131, 7}, Size{301, 3}, Size{1001, 2}}) {
+        const Dib dib = Streaky(size, size.width);
+        ASSERT_TRUE(TGASave("a.tga", HeaderBlock(dib.header), dib.bits.data()));
+        Bytes expected = Header(packedTrueColor, size, 24, 0);
+        for (int y = 0; y < size.height; ++y)
+            expected = expected + PlainPackets(dib.Pixels().RowOf<Bgr>(y));
+        EXPECT_EQ(ReadBytes("a.tga"), expected) << size;
+    }
 }
 
 TEST_F(Tga, IsWrittenInPacketsFromTheBottomRow) {
