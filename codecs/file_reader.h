@@ -7,7 +7,7 @@
 
 class FileReader {
 public:
-    static constexpr size_t windowBytes = 256 * 1024;
+    static constexpr size_t windowBytes = 512 * 1024;
 
     explicit FileReader(const char* path);
 
@@ -27,6 +27,15 @@ public:
         rest = rest.subspan(taken.size());
         return taken;
     }
+
+    // Like Take, but leaves the bytes to be taken.
+    std::span<const uint8_t> Peek(size_t count) {
+        if (count > rest.size())
+            Refill();
+        return rest.first(std::min(count, rest.size()));
+    }
+    // Passes over bytes that Peek has shown.
+    void Skip(size_t count) { rest = rest.subspan(count); }
 
     template <typename Field>
     Field Read() {

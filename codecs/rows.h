@@ -1,6 +1,8 @@
 // Rows and colours as files hold them.
 #pragma once
 
+#include <cstring>
+
 #include "common/pixels/layer_header.h"
 
 // A colour in the byte order of most files.
@@ -39,4 +41,24 @@ uint8_t HighestIndex(ConstPixelView indexes);
 // Widens a value of 0 to `maximum` to a byte, rounding to the nearest.
 constexpr uint8_t ScaleToByte(int value, int maximum) {
     return static_cast<uint8_t>((value * 255 + maximum / 2) / maximum);
+}
+
+// Copies a short stretch of bytes in pieces of fixed size, which the compiler turns into moves, where a call of memcpy
+// would cost more than the copy. The pieces overlap instead of leaving a tail.
+inline void CopyShort(const uint8_t* source, size_t bytes, uint8_t* target) {
+    const auto piece = [&](size_t offset, size_t size) { std::memcpy(target + offset, source + offset, size); };
+    if (bytes >= 16) {
+        for (size_t i = 0; i + 16 < bytes; i += 16)
+            piece(i, 16);
+        piece(bytes - 16, 16);
+    } else if (bytes >= 8) {
+        piece(0, 8);
+        piece(bytes - 8, 8);
+    } else if (bytes >= 4) {
+        piece(0, 4);
+        piece(bytes - 4, 4);
+    } else {
+        for (size_t i = 0; i < bytes; ++i)
+            target[i] = source[i];
+    }
 }

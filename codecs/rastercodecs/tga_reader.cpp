@@ -17,7 +17,7 @@ constexpr uint8_t rightOriginFlag = 0x10, topOriginFlag = 0x20;
 constexpr uint32_t bestPixelsPerByte = tgaMaxPacket / 2;
 constexpr char endOfFileText[] = "get_byte: EOF/read error\n";
 
-static_assert(UINT16_MAX * sizeof(uint32_t) <= FileReader::windowBytes, "a row is taken in one piece");
+static_assert(UINT16_MAX * (1 + sizeof(uint32_t)) <= FileReader::windowBytes, "a row is taken in one piece");
 
 bool IsMapped(TgaType type) {
     return type == TgaType::Mapped || type == TgaType::PackedMapped;
@@ -73,14 +73,18 @@ Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
     return Bgr{channel(0), channel(5), channel(10)};
 }
 
-// Reads as many of the colours as there are; false if that is not all.
-bool ReadColors(FileReader& reader, const Encoding& encoding, std::span<Bgr> colors) {
-    const auto bytes = reader.Take(colors.size() * encoding.size);
-    if (encoding.size == sizeof(Bgr) && reader.Ok())
-        std::memcpy(colors.data(), bytes.data(), bytes.size());
+// As many colours as the bytes hold whole.
+void DecodeColors(std::span<const uint8_t> bytes, const Encoding& encoding, std::span<Bgr> colors) {
+    if (encoding.size == sizeof(Bgr))
+        CopyShort(bytes.data(), bytes.size() / sizeof(Bgr) * sizeof(Bgr), reinterpret_cast<uint8_t*>(colors.data()));
     else
         for (size_t i = 0; i < bytes.size() / encoding.size; ++i)
             colors[i] = DecodeColor(bytes.subspan(i * encoding.size, encoding.size), encoding);
+}
+
+// Reads as many of the colours as there are; false if that is not all.
+bool ReadColors(FileReader& reader, const Encoding& encoding, std::span<Bgr> colors) {
+    DecodeColors(reader.Take(colors.size() * encoding.size), encoding, colors);
     return reader.Ok();
 }
 
@@ -91,31 +95,44 @@ struct Packet {
     Bgr color{};
 };
 
-bool StartPacket(FileReader& reader, const Encoding& encoding, Packet& packet) {
-    const uint8_t lead = reader.Read<uint8_t>();
-    packet.count = lead % tgaMaxPacket + 1;
-    packet.isRun = lead & tgaRunFlag;
-    if (packet.isRun)
-        if (const auto bytes = reader.Take(encoding.size); reader.Ok())
-            packet.color = DecodeColor(bytes, encoding);
-    return reader.Ok();
-}
-
 enum class RowResult { Complete, RowCut, PacketCut, LiteralsCut };
 
+// The row's packets are parsed where the reader holds them, for a row can take no more than a lead byte to a pixel.
 RowResult ReadPackedRow(FileReader& reader, const Encoding& encoding, Packet& packet, std::span<Bgr> row) {
-    while (!row.empty()) {
-        if (packet.count == 0 && !StartPacket(reader, encoding, packet))
-            return RowResult::PacketCut;
-        const auto part = row.first(std::min(packet.count, row.size()));
-        if (packet.isRun)
+    const std::span<const uint8_t> bytes = reader.Peek(row.size() * (1 + encoding.size));
+    size_t used = 0;
+    const auto end = [&](RowResult result) {
+        reader.Skip(used);
+        return result;
+    };
+    for (size_t x = 0; x < row.size();) {
+        if (packet.count == 0) {
+            if (used == bytes.size())
+                return end(RowResult::PacketCut);
+            const uint8_t lead = bytes[used++];
+            packet.count = lead % tgaMaxPacket + 1;
+            packet.isRun = lead & tgaRunFlag;
+            if (packet.isRun) {
+                if (bytes.size() - used < encoding.size)
+                    return end(RowResult::PacketCut);
+                packet.color = DecodeColor(bytes.subspan(used, encoding.size), encoding);
+                used += encoding.size;
+            }
+        }
+        const auto part = row.subspan(x, std::min(packet.count, row.size() - x));
+        if (packet.isRun) {
             std::ranges::fill(part, packet.color);
-        else if (!ReadColors(reader, encoding, part))
-            return RowResult::LiteralsCut;
+        } else {
+            const size_t wanted = part.size() * encoding.size;
+            DecodeColors(bytes.subspan(used, std::min(wanted, bytes.size() - used)), encoding, part);
+            if (bytes.size() - used < wanted)
+                return end(RowResult::LiteralsCut);
+            used += wanted;
+        }
         packet.count -= part.size();
-        row = row.subspan(part.size());
+        x += part.size();
     }
-    return RowResult::Complete;
+    return end(RowResult::Complete);
 }
 
 std::string CutText(RowResult result, int row) {

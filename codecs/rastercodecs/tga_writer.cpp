@@ -9,6 +9,7 @@
 #include "codecs/exchange.h"
 #include "codecs/rastercodecs/rastercodecs.h"
 #include "codecs/rastercodecs/tga_format.h"
+#include "codecs/rows.h"
 #include "common/win/files.h"
 
 namespace {
@@ -66,25 +67,6 @@ size_t PacketLength(const Neighbours& neighbours, size_t start, size_t rowLength
     return nextRun < bound ? nextRun - start : limit;
 }
 
-// Copies the pixels in pieces of fixed size, which the compiler turns into moves: the pieces of a short packet overlap.
-void CopyPixels(const Bgr* source, size_t count, uint8_t* target) {
-    const auto from = reinterpret_cast<const uint8_t*>(source);
-    const size_t bytes = count * sizeof(Bgr);
-    if (bytes >= 16) {
-        for (size_t i = 0; i + 16 < bytes; i += 16)
-            std::memcpy(target + i, from + i, 16);
-        std::memcpy(target + bytes - 16, from + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        std::memcpy(target, from, 8);
-        std::memcpy(target + bytes - 8, from + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        std::memcpy(target, from, 4);
-        std::memcpy(target + bytes - 4, from + bytes - 4, 4);
-    } else {
-        std::memcpy(target, from, sizeof(Bgr));
-    }
-}
-
 // `packets` has room for a lead byte to every pixel. Returns the number of bytes used.
 size_t PackRow(std::span<const Bgr> pixels, uint8_t* packets) {
     const Neighbours neighbours(pixels);
@@ -93,7 +75,7 @@ size_t PackRow(std::span<const Bgr> pixels, uint8_t* packets) {
         bool isRun = false;
         const size_t count = PacketLength(neighbours, start, pixels.size(), isRun);
         *next++ = static_cast<uint8_t>((isRun ? tgaRunFlag : 0) + count - 1);
-        CopyPixels(&pixels[start], isRun ? 1 : count, next);
+        CopyShort(reinterpret_cast<const uint8_t*>(&pixels[start]), (isRun ? 1 : count) * sizeof(Bgr), next);
         next += (isRun ? 1 : count) * sizeof(Bgr);
         start += count;
     }

@@ -96,17 +96,21 @@ TEST_F(Tga, UnusableHeadersAreRefused) {
         EXPECT_FALSE(Load(tga, header + Bytes(600))) << testing::PrintToString(header);
 }
 
-// Stretches of random length in colours that differ in one byte each, so that runs of every length begin anywhere.
+// Stretches of random length, of noise and of colours that differ in one byte each, so that packets of every length
+// begin anywhere.
 Dib Streaky(Size size, unsigned seed) {
     constexpr Bgr colors[] = {{0x30, 0x20, 0x10}, {0x31, 0x20, 0x10}, {0x30, 0x21, 0x10}, {0x30, 0x20, 0x11}};
     std::mt19937 random(seed);
     Dib dib = Dib::Allocate(size.width, size.height, 24);
     Bgr color = colors[0];
+    bool noisy = false;
     for (int y = 0; y < size.height; ++y)
         for (Bgr& pixel : dib.Pixels().RowOf<Bgr>(y)) {
+            noisy = noisy != (random() % 48 == 0);
             if (random() % 4 == 0)
                 color = colors[random() % std::size(colors)];
-            pixel = random() % 8 == 0 ? Bgr{static_cast<uint8_t>(random()), 0, 0} : color;
+            const auto noise = [&] { return static_cast<uint8_t>(random()); };
+            pixel = noisy ? Bgr{noise(), noise(), noise()} : color;
         }
     return dib;
 }
@@ -140,6 +144,32 @@ TEST_F(Tga, PacketsFollowTheRuleInEveryPicture) {
         for (int y = 0; y < size.height; ++y)
             expected = expected + PlainPackets(dib.Pixels().RowOf<Bgr>(y));
         EXPECT_EQ(ReadBytes("a.tga"), expected) << size;
+    }
+}
+
+TEST_F(Tga, RandomPacketsGiveTheirPixelsAcrossRows) {
+    std::mt19937 random(7);
+    for (Size size : {Size{1, 1}, Size{3, 5}, Size{17, 3}, Size{129, 3}, Size{301, 2}}) {
+        Bytes file = Header(packedTrueColor, size, 24);
+        const size_t pixelCount = size.width * size.height;
+        std::vector<int> pixels;
+        while (pixels.size() < pixelCount) {
+            const size_t count = std::min<size_t>(1 + random() % 128, pixelCount - pixels.size());
+            const bool isRun = random() % 2;
+            file.push_back(static_cast<uint8_t>((isRun ? 0x80 : 0) + count - 1));
+            for (size_t i = 0; i < (isRun ? 1 : count); ++i) {
+                const int color = static_cast<int>(random() & 0xFFFFFF);
+                file = file + Bytes{static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8),
+                                    static_cast<uint8_t>(color >> 16)};
+                pixels.insert(pixels.end(), isRun ? count : 1, color);
+            }
+        }
+        Rows rows;
+        for (int y = 0; y < size.height; ++y)
+            rows.emplace_back(pixels.begin() + y * size.width, pixels.begin() + (y + 1) * size.width);
+        const Loaded loaded = Load(tga, file);
+        EXPECT_EQ(loaded.Values(), rows) << size;
+        EXPECT_EQ(loaded.messages, "");
     }
 }
 
