@@ -58,7 +58,7 @@ struct Encoding {
 
     size_t size;               // in bytes
     std::span<const Bgr> map;  // has an entry for every value, or is empty when the values are colours
-    bool gray;                 // the first byte is the grey level, and a second one alpha
+    bool gray;                 // the first byte is the grey level, and a second one, if any, alpha
 };
 
 Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
@@ -75,10 +75,14 @@ Bgr DecodeColor(std::span<const uint8_t> bytes, const Encoding& encoding) {
 
 // As many colours as the bytes hold whole.
 void DecodeColors(std::span<const uint8_t> bytes, const Encoding& encoding, std::span<Bgr> colors) {
-    if (encoding.size == sizeof(Bgr))
-        CopyShort(bytes.data(), bytes.size() / sizeof(Bgr) * sizeof(Bgr), reinterpret_cast<uint8_t*>(colors.data()));
+    const size_t whole = bytes.size() / encoding.size;
+    const auto target = reinterpret_cast<uint8_t*>(colors.data());
+    if (encoding.size == sizeof(Bgr) && whole <= tgaMaxPacket)
+        CopyShort(bytes.data(), whole * sizeof(Bgr), target);
+    else if (encoding.size == sizeof(Bgr))
+        std::memcpy(target, bytes.data(), whole * sizeof(Bgr));
     else
-        for (size_t i = 0; i < bytes.size() / encoding.size; ++i)
+        for (size_t i = 0; i < whole; ++i)
             colors[i] = DecodeColor(bytes.subspan(i * encoding.size, encoding.size), encoding);
 }
 
