@@ -19,8 +19,6 @@ class Neighbours {
 public:
     explicit Neighbours(std::span<const Bgr> pixels) : pixels(pixels) {}
 
-    bool Equal(size_t i) const { return pixels[i] == pixels[i + 1]; }
-
     // The first pixel from `from` on, before `to`, that equals the next one, or `to`. `to` is below the row's size.
     size_t NextEqual(size_t from, size_t to) const { return Next<true>(from, to); }
     // The same for a pixel that differs from the next one.
@@ -30,6 +28,8 @@ private:
     // Five pixels are compared with their neighbours at once, which reads 19 bytes: seven pixels less two bytes.
     static constexpr size_t blockPixels = 5, blockReach = 7;
     static constexpr unsigned firstBytes = 0b1001001001001;  // of each of the five
+
+    bool Equal(size_t i) const { return pixels[i] == pixels[i + 1]; }
 
     // Bit 3k: whether pixel k from `i` on equals the one after it.
     unsigned EqualBits(size_t i) const {
@@ -54,17 +54,20 @@ private:
     std::span<const Bgr> pixels;
 };
 
+struct Packet {
+    size_t count;  // of pixels
+    bool isRun;
+};
+
 // A run takes the equal pixels from the first on. Any other packet ends where the next run of two begins; the last
 // pixel of a row can begin none.
-size_t PacketLength(const Neighbours& neighbours, size_t start, size_t rowLength, bool& isRun) {
+Packet NextPacket(const Neighbours& neighbours, size_t start, size_t rowLength) {
     const size_t limit = std::min(rowLength - start, tgaMaxPacket);
-    const size_t run = neighbours.NextDifferent(start, start + limit - 1) - start + 1;
-    isRun = run > 1;
-    if (isRun)
-        return run;
+    if (const size_t run = neighbours.NextDifferent(start, start + limit - 1) - start + 1; run > 1)
+        return {run, true};
     const size_t bound = std::min(start + limit, rowLength - 1);
     const size_t nextRun = neighbours.NextEqual(start + 1, bound);
-    return nextRun < bound ? nextRun - start : limit;
+    return {nextRun < bound ? nextRun - start : limit, false};
 }
 
 // `packets` has room for a lead byte to every pixel. Returns the number of bytes used.
@@ -72,11 +75,11 @@ size_t PackRow(std::span<const Bgr> pixels, uint8_t* packets) {
     const Neighbours neighbours(pixels);
     uint8_t* next = packets;
     for (size_t start = 0; start < pixels.size();) {
-        bool isRun = false;
-        const size_t count = PacketLength(neighbours, start, pixels.size(), isRun);
+        const auto [count, isRun] = NextPacket(neighbours, start, pixels.size());
+        const size_t bytes = (isRun ? 1 : count) * sizeof(Bgr);
         *next++ = static_cast<uint8_t>((isRun ? tgaRunFlag : 0) + count - 1);
-        CopyShort(reinterpret_cast<const uint8_t*>(&pixels[start]), (isRun ? 1 : count) * sizeof(Bgr), next);
-        next += (isRun ? 1 : count) * sizeof(Bgr);
+        CopyShort(reinterpret_cast<const uint8_t*>(&pixels[start]), bytes, next);
+        next += bytes;
         start += count;
     }
     return next - packets;
