@@ -21,6 +21,7 @@ const BenchRow threeLayers("CompositeLayers, three blended layers", 2, [] {
 });
 
 const BenchRow undoStep("recording an undo step", 1.7, [] {
+    const SparePages spares;
     BenchImage image;
     return BestOfFive([] { Require(RecordUndo(UndoOp::Edit)); }, [] { UndoStep(UndoAction::Reset); });
 });

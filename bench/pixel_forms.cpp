@@ -7,6 +7,7 @@ namespace {
 
 template <Transform transform>
 double TimeTransform() {
+    const SparePages spares;
     return BestOfFive([] { Require(static_cast<bool>(TransformDib(BenchPicture(), transform))); });
 }
 

@@ -12,6 +12,8 @@ struct Dib {
     static Dib Allocate(int64_t width, int64_t height, int bitCount);
     // Zero-filled, with the depth and colours of `model`.
     static Dib Like(const LayerHeader& model, Size size);
+    // The same for a caller that writes every pixel: only the row padding is zero.
+    static Dib ForOverwrite(const LayerHeader& model, Size size);
 
     Dib Clone() const { return {header, PageBuffer::CopyOf(bits.Bytes())}; }
 

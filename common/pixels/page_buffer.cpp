@@ -2,23 +2,123 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "common/pixels/image_size.h"
 
+namespace {
+
+constexpr size_t pageBytes = 4096, smallestSpare = size_t{1} << 20;
+
+// Two pictures, each with its mask, are the most that one step of work releases and asks for again.
+struct Spares {
+    struct Spare {
+        void* pages = nullptr;
+        size_t size = 0;  // in whole pages
+        DWORD keptAt = 0;
+    };
+
+    std::mutex lock;
+    std::atomic<int> keepers;
+    std::array<Spare, 4> kept;  // the latest last
+
+    // Pages of the size, if one is kept.
+    void* Take(size_t size) {
+        if (keepers == 0 || size < smallestSpare)
+            return nullptr;
+        const std::scoped_lock hold(lock);
+        for (auto spare = kept.rbegin(); spare != kept.rend(); ++spare)
+            if (spare->pages && spare->size == size)
+                return std::exchange(*spare, {}).pages;
+        return nullptr;
+    }
+
+    // Whether the pages are kept; the oldest spare makes room for them.
+    bool Keep(void* pages, size_t size) {
+        if (keepers == 0 || size < smallestSpare)
+            return false;
+        Spare oldest;
+        {
+            const std::scoped_lock hold(lock);
+            auto free = std::ranges::find(kept, nullptr, &Spare::pages);
+            if (free == kept.end())
+                oldest = std::exchange(*(free = kept.begin()), {});
+            std::move(free + 1, kept.end(), free);
+            kept.back() = {pages, size, GetTickCount()};
+        }
+        ReleasePages(oldest.pages);
+        return true;
+    }
+
+    std::optional<uint32_t> HeldFor() {
+        const std::scoped_lock hold(lock);
+        const auto oldest = std::ranges::find_if(kept, [](const Spare& spare) { return spare.pages != nullptr; });
+        return oldest == kept.end() ? std::nullopt : std::optional<uint32_t>(GetTickCount() - oldest->keptAt);
+    }
+
+    // Whether any pages were kept.
+    bool ReleaseAll() {
+        std::array<Spare, std::tuple_size_v<decltype(kept)>> released;
+        {
+            const std::scoped_lock hold(lock);
+            released = std::exchange(kept, {});
+        }
+        bool any = false;
+        for (const Spare& spare : released) {
+            any |= spare.pages != nullptr;
+            ReleasePages(spare.pages);
+        }
+        return any;
+    }
+};
+
+Spares spares;
+
+size_t InWholePages(size_t bytes) {
+    return (bytes + pageBytes - 1) & ~(pageBytes - 1);
+}
+
+// Pages that may hold anything.
+void* TakePages(size_t bytes, bool& fresh) {
+    fresh = false;
+    if (void* const pages = spares.Take(InWholePages(bytes)))
+        return pages;
+    fresh = true;
+    const auto ask = [=] { return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); };
+    void* pages = ask();
+    return pages || !spares.ReleaseAll() ? pages : ask();
+}
+
+}  // namespace
+
 PageBuffer::~PageBuffer() {
-    ReleasePages(pages);
+    if (!spares.Keep(pages, InWholePages(length)))
+        ReleasePages(pages);
 }
 
 PageBuffer PageBuffer::Allocate(int64_t size) {
     if (size < 1 || size > maxBufferBytes)
         return {};
-    const auto bytes = static_cast<size_t>(size);
-    return Adopt(VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE), bytes);
+    bool fresh;
+    PageBuffer buffer = Adopt(TakePages(static_cast<size_t>(size), fresh), static_cast<size_t>(size));
+    if (buffer && !fresh)
+        std::memset(buffer.data(), 0, buffer.size());
+    return buffer;
+}
+
+PageBuffer PageBuffer::ForOverwrite(int64_t size) {
+    if (size < 1 || size > maxBufferBytes)
+        return {};
+    bool fresh;
+    return Adopt(TakePages(static_cast<size_t>(size), fresh), static_cast<size_t>(size));
 }
 
 PageBuffer PageBuffer::CopyOf(std::span<const uint8_t> bytes) {
-    PageBuffer copy = Allocate(bytes.size());
+    PageBuffer copy = ForOverwrite(bytes.size());
     if (copy)
         std::memcpy(copy.data(), bytes.data(), bytes.size());
     return copy;
@@ -39,4 +139,21 @@ uint8_t* PageBuffer::Detach() {
 void ReleasePages(void* pages) {
     if (pages)
         VirtualFree(pages, 0, MEM_RELEASE);
+}
+
+SparePages::SparePages() {
+    ++spares.keepers;
+}
+
+SparePages::~SparePages() {
+    if (--spares.keepers == 0)
+        Release();
+}
+
+std::optional<uint32_t> SparePages::HeldFor() {
+    return spares.HeldFor();
+}
+
+void SparePages::Release() {
+    spares.ReleaseAll();
 }

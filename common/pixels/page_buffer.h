@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -18,6 +19,8 @@ public:
 
     // Zero-filled. Empty when memory is short or the size is not in 1 to maxBufferBytes.
     static PageBuffer Allocate(int64_t size);
+    // The same, but with whatever the pages held: for a caller that writes every byte before any is read or leaves.
+    static PageBuffer ForOverwrite(int64_t size);
     static PageBuffer CopyOf(std::span<const uint8_t> bytes);
     // Takes over pages that came across a library's boundary; null gives an empty buffer.
     static PageBuffer Adopt(void* pages, size_t size);
@@ -50,3 +53,19 @@ private:
 
 // Releases pages that no PageBuffer owns, address space included. Null is allowed.
 void ReleasePages(void* pages);
+
+// Touching fresh pages costs several times what a copy into pages in use does. While a SparePages lives, the few
+// buffers of a megabyte or more that the module released last are kept for its next requests of their size. They go
+// back to the system when the last SparePages ends, at Release, and when the system refuses a request, which is then
+// made once more.
+class SparePages {
+public:
+    SparePages();
+    ~SparePages();
+    SparePages(const SparePages&) = delete;
+    SparePages& operator=(const SparePages&) = delete;
+
+    // How long the oldest of them has been kept, in milliseconds; nothing when none is.
+    static std::optional<uint32_t> HeldFor();
+    static void Release();
+};

@@ -7,13 +7,19 @@ Picture Picture::From(Dib dib) {
     return mask ? Picture{std::move(dib), std::move(mask)} : Picture{};
 }
 
+Picture Picture::ForOverwrite(const LayerHeader& model, Size size) {
+    Dib dib = Dib::ForOverwrite(model, size);
+    PageBuffer mask = dib ? PageBuffer::ForOverwrite(int64_t{size.width} * size.height) : PageBuffer{};
+    return mask ? Picture{std::move(dib), std::move(mask)} : Picture{};
+}
+
 Picture Picture::Clone() const {
     Picture copy{dib.Clone(), PageBuffer::CopyOf(mask.Bytes())};
     return copy.dib && copy.mask ? std::move(copy) : Picture{};
 }
 
 Picture PlaceOnCanvas(const Picture& source, Size canvas, Point place, Bgr fill, uint8_t maskFill) {
-    Picture result = Picture::Like(source.dib.header, canvas);
+    Picture result = Picture::ForOverwrite(source.dib.header, canvas);
     if (!result)
         return {};
 

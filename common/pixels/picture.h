@@ -15,6 +15,8 @@ struct Picture {
     static Picture From(Dib dib);
     // Zero-filled pixels and mask, with the depth and colours of `model`.
     static Picture Like(const LayerHeader& model, Size size) { return From(Dib::Like(model, size)); }
+    // The same for a caller that writes every pixel and mask byte.
+    static Picture ForOverwrite(const LayerHeader& model, Size size);
 
     Picture Clone() const;
 

@@ -65,16 +65,19 @@ Size SizeAfter(Size size, Transform transform) {
 }  // namespace
 
 Dib TransformDib(const Dib& source, Transform transform, Progress progress) {
-    Dib result = source ? Dib::Like(source.header, SizeAfter(source.Extent(), transform)) : Dib{};
+    Dib result = source ? Dib::ForOverwrite(source.header, SizeAfter(source.Extent(), transform)) : Dib{};
     if (result)
         TransformPixels(source.Pixels(), result.Pixels(), transform, progress);
     return result;
 }
 
 Picture TransformPicture(const Picture& source, Transform transform, Progress progress) {
-    Picture result = Picture::From(TransformDib(source.dib, transform, progress));
-    if (result)
+    Picture result =
+        source ? Picture::ForOverwrite(source.dib.header, SizeAfter(source.Extent(), transform)) : Picture{};
+    if (result) {
+        TransformPixels(source.Pixels(), result.Pixels(), transform, progress);
         TransformPixels(source.Mask(), result.Mask(), transform, {});
+    }
     return result;
 }
 

@@ -4,7 +4,26 @@
 #include "common/pixels/nearest_color.h"
 #include "common/pixels/stepping.h"
 #include "common/win/palettes.h"
+#include "tests/support/page_shortage.h"
 #include "tests/support/pictures.h"
+
+namespace {
+
+bool IsReleased(const void* pages) {
+    MEMORY_BASIC_INFORMATION region;
+    return VirtualQuery(pages, &region, sizeof region) && region.State == MEM_FREE;
+}
+
+// The pages of a buffer of `size` bytes, each of them `fill`, which the buffer has released.
+const uint8_t* Released(int64_t size, uint8_t fill = 0xA5) {
+    PageBuffer buffer = PageBuffer::Allocate(size);
+    std::ranges::fill(buffer.Bytes(), fill);
+    return buffer.data();
+}
+
+constexpr int64_t large = 3 << 20;
+
+}  // namespace
 
 TEST(ImageSize, PadsRowsAndRefusesWhatNoBufferHolds) {
     EXPECT_EQ(ImageBytes(10, 3, 1), 12u);
@@ -24,6 +43,53 @@ TEST(MaskRuns, FindRunsAcrossVectorBoundaries) {
     for (Span run : MaskedRuns(row))
         runs.push_back({run.begin, run.end});
     EXPECT_EQ(runs, (Rows{{1, 15}, {18, 49}, {0, 1}, {15, 18}, {49, 50}}));
+}
+
+TEST(SparePages, ServeTheNextRequestOfTheirSizeAndThenGoBack) {
+    EXPECT_TRUE(IsReleased(Released(large)));
+    const uint8_t* kept;
+    {
+        const SparePages spares;
+        EXPECT_TRUE(IsReleased(Released(large / 4)));
+        kept = Released(large);
+        EXPECT_FALSE(IsReleased(kept));
+
+        // Requests of another number of pages get fresh ones.
+        const PageBuffer other = PageBuffer::Allocate(large + 4096);
+        EXPECT_NE(other.data(), kept);
+        const PageBuffer zeroed = PageBuffer::Allocate(large - 100);
+        EXPECT_EQ(zeroed.data(), kept);
+        EXPECT_EQ(std::ranges::count(zeroed.Bytes(), 0), large - 100);
+    }
+    EXPECT_TRUE(IsReleased(kept));
+
+    // A few are kept, the latest.
+    const SparePages spares;
+    std::vector<const uint8_t*> released;
+    for (int i = 0; i < 6; ++i)
+        released.push_back(Released(large + i * 4096));
+    EXPECT_EQ(std::ranges::count_if(released, IsReleased), 2);
+    EXPECT_TRUE(IsReleased(released[0]) && IsReleased(released[1]));
+    SparePages::Release();
+    EXPECT_TRUE(std::ranges::all_of(released, IsReleased));
+}
+
+TEST(SparePages, KeepNoPixelOfAnOldPictureWhereAFileCouldTellAndYieldToARefusal) {
+    const SparePages spares;
+    // Odd rows of one byte a pixel end in padding.
+    const auto header = *LayerHeader::For(1001, 3000, 8);
+    const uint8_t* kept = Released(header.biSizeImage, 0xFF);
+    const Dib dib = Dib::ForOverwrite(header, header.Extent());
+    ASSERT_EQ(dib.bits.data(), kept);
+    for (int y = 0; y < dib.Extent().height; ++y)
+        ASSERT_EQ(std::ranges::count(std::span(dib.Pixels().At(1001, y), 3), 0), 3) << y;
+
+    // What the system refuses is asked for again without the spares.
+    Released(large);
+    const PageShortage shortage({nullptr}, 0, 1);
+    const PageBuffer granted = PageBuffer::ForOverwrite(large * 2);
+    EXPECT_TRUE(granted && shortage.Felt());
+    EXPECT_FALSE(SparePages::HeldFor());
 }
 
 TEST(Stepping, TablesTakeTheKnownColumns) {

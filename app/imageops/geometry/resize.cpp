@@ -3,7 +3,7 @@
 #include "common/pixels/stepping.h"
 
 Picture ResizePicture(const Picture& source, Size size, Progress progress) {
-    Picture result = Picture::Like(source.dib.header, size);
+    Picture result = Picture::ForOverwrite(source.dib.header, size);
     if (!result)
         return {};
     const ProgressRun run(progress, size.height);

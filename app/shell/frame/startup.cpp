@@ -13,6 +13,7 @@
 #include "app/shell/frame/messages.h"
 #include "app/shell/options/settings_file.h"
 #include "app/shell/view/image_window.h"
+#include "common/pixels/page_buffer.h"
 #include "common/win/installation.h"
 #include "common/win/paths.h"
 #include "common/win/registry.h"
@@ -54,10 +55,26 @@ bool TranslateKey(HACCEL accelerators, MSG& message) {
     return target && TranslateAccelerator(target, accelerators, &message);
 }
 
+// Large buffers that a command releases serve the commands that follow for so long; then the pages go back to the
+// system.
+constexpr uint32_t sparePagesMs = 1000;
+
+// Whether the spare pages have been kept long enough. While no message comes in, it waits for that.
+bool SparesAreDue() {
+    const std::optional<uint32_t> held = SparePages::HeldFor();
+    return held && (*held >= sparePagesMs || MsgWaitForMultipleObjectsEx(0, nullptr, sparePagesMs - *held, QS_ALLINPUT,
+                                                                         MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT);
+}
+
 int RunMessageLoop() {
     const HACCEL accelerators = LoadAccelerators(ThisModule(), frameClassName.c_str());
+    const SparePages spares;
     MSG message{};
-    while (GetMessage(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        if (SparesAreDue())
+            SparePages::Release();
+        if (GetMessage(&message, nullptr, 0, 0) <= 0)
+            break;
         if (TranslateMDISysAccel(mdiClient, &message) || TranslateKey(accelerators, message))
             continue;
         // Alt and a letter open the frame's menu from the ToolBrush window too.
