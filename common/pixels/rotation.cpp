@@ -2,9 +2,12 @@
 // one line further on, and run from the second side to the third. Points count rows from the bottom, as buffers do.
 #include "common/pixels/rotation.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <type_traits>
 
 #include "common/pixels/stepping.h"
 
@@ -32,7 +35,7 @@ constexpr int halfTurn = fullTurn / 2, quarterTurn = fullTurn / 4, sectorAngle =
 constexpr float roughPi = 3.141592f;
 
 // The canvas is drawn in strips of so many places along the rows, which keeps the lines in use in the cache.
-constexpr int stripWidth = 128;
+constexpr int stripWidth = 384;
 
 // Less than a full turn, and not 0. An angle on a boundary belongs to the sector that is nearer to 0.
 const Sector& SectorOf(int angle) {
@@ -141,48 +144,89 @@ struct Row {
     const int* alongSteps;  // one for each place
 };
 
-// Copies single pixels with their mask bytes. The outside of a selection is not copied.
-template <typename Pixel>
+// The line of each step of the staircase, from its first place on, for every place that a row has and one more.
+std::vector<int> StairLines(const Edge& stairs, const std::vector<Row>& rows) {
+    const int longest = std::ranges::max(rows, {}, [](const Row& row) { return row.places.Length(); }).places.Length();
+    std::vector<int> lines(longest + 1);
+    for (int index = 0; index < std::ssize(lines); ++index)
+        lines[index] = stairs[index].y;
+    return lines;
+}
+
+// Copies single pixels with their mask bytes onto the canvas. An upright one lays the places along the canvas's
+// columns and counts the lines from its right-hand side. The outside of a selection is not copied.
+template <typename PixelType, bool uprightCanvas, bool skipsMaskedPixels>
 struct Plotter {
+    using Pixel = PixelType;
+    static constexpr bool upright = uprightCanvas, skipsMasked = skipsMaskedPixels;
+
     ConstPixelView source, sourceMask;
     PixelView target, targetMask;
-    bool upright, skipsMasked;
 
     bool Copies(Point from) const {
         return source.Bounds().Contains(from) && !(skipsMasked && *sourceMask.At(from.x, from.y));
     }
 
-    void Plot(int place, int line, Pixel pixel, uint8_t masked) const {
-        const Point at = upright ? Point{target.width - line, place} : Point{place, line};
-        if (!target.Bounds().Contains(at))
-            return;
-        target.RowOf<Pixel>(at.y)[at.x] = pixel;
-        targetMask.RowOf<uint8_t>(at.y)[at.x] = masked;
+    // The places and lines that lie on the canvas.
+    Span Places() const { return {0, upright ? target.height : target.width}; }
+    Span Lines() const { return upright ? Span{1, target.width + 1} : Span{0, target.height}; }
+
+    // Lines `first` to `last` of the place, which both lie on the canvas.
+    void Plot(int place, int first, int last, Pixel pixel, uint8_t masked) const {
+        const Point at = upright ? Point{target.width - first, place} : Point{place, first};
+        uint8_t *pixels = target.At(at.x, at.y), *mask = targetMask.At(at.x, at.y);
+        const ptrdiff_t pixelStep = upright ? -ptrdiff_t{sizeof pixel} : target.stride;
+        const ptrdiff_t maskStep = upright ? -1 : targetMask.stride;
+        for (int line = first; line <= last; ++line, pixels += pixelStep, mask += maskStep) {
+            std::memcpy(pixels, &pixel, sizeof pixel);
+            *mask = masked;
+        }
     }
 };
 
 // `nextLines` has, for each place of the strip, the line after those that earlier rows have reached there.
-template <typename Pixel>
-void DrawRow(const Plotter<Pixel> plotter, const Sector sector, const Edge& stairs, const Row row, Span strip,
+template <typename Plotter>
+void DrawRow(const Plotter& plotter, const Sector& sector, std::span<const int> stairLines, const Row& row, Span strip,
              std::span<int> nextLines) {
-    for (int place = std::max(row.places.begin, strip.begin); place < std::min(row.places.end, strip.end); ++place) {
-        const int index = place - row.places.begin, line = stairs[index].y + row.line;
+    constexpr bool upright = Plotter::upright, skipsMasked = Plotter::skipsMasked;
+    const Span lines = plotter.Lines();
+    const int begin = std::max({row.places.begin, strip.begin, plotter.Places().begin});
+    const int end = std::min({row.places.end, strip.end, plotter.Places().end});
+    for (int place = begin; place < end; ++place) {
+        const int index = place - row.places.begin, stair = stairLines[index], line = stair + row.line;
         const Point from = row.source + sector.along * row.alongSteps[index];
 
         // At a step the pixel takes its neighbour's line too, or the rows would touch only at their corners.
         int first = line, last = line;
-        if (const int rise = index > 0 ? stairs[sector.looksAhead ? index + 1 : index - 1].y + row.line - line : 0;
-            rise != 0 && plotter.Copies(from + (sector.upright ? Point{-rise, 0} : Point{0, rise})))
-            (rise < 0 ? first : last) += rise;
+        if (index > 0) {
+            const int rise = stairLines[sector.looksAhead ? index + 1 : index - 1] - stair;
+            if (rise != 0 && plotter.Copies(from + (upright ? Point{-rise, 0} : Point{0, rise})))
+                (rise < 0 ? first : last) += rise;
+        }
         // Near the outline that is not enough to close every gap to the row before.
         first = std::min(first, std::exchange(nextLines[place - strip.begin], last + 1));
 
-        const uint8_t masked = plotter.sourceMask.template RowOf<uint8_t>(from.y)[from.x];
-        if (masked && plotter.skipsMasked)
+        const uint8_t masked = *plotter.sourceMask.At(from.x, from.y);
+        if (skipsMasked && masked)
             continue;
-        const Pixel pixel = plotter.source.template RowOf<Pixel>(from.y)[from.x];
-        for (; first <= last; ++first)
-            plotter.Plot(place, first, pixel, masked);
+        typename Plotter::Pixel pixel;
+        std::memcpy(&pixel, plotter.source.At(from.x, from.y), sizeof pixel);
+        first = std::max(first, lines.begin);
+        last = std::min(last, lines.end - 1);
+        if (first <= last)
+            plotter.Plot(place, first, last, pixel, masked);
+    }
+}
+
+// Draws the canvas strip by strip, each with all rows in their order.
+template <typename Plotter>
+void DrawRows(const Plotter& plotter, const Sector& sector, std::span<const int> stairLines,
+              std::span<const Row> rows) {
+    const Span places = plotter.Places();
+    for (int place = places.begin; place < places.end; place += stripWidth) {
+        std::vector<int> nextLines(stripWidth, INT_MAX);
+        for (const Row& row : rows)
+            DrawRow(plotter, sector, stairLines, row, {place, place + stripWidth}, nextLines);
     }
 }
 
@@ -222,15 +266,18 @@ Picture RotatePicture(const Picture& source, MaskKind mask, int angle) {
 
     std::map<int, std::vector<int>> alongSteps;
     const std::vector<Row> rows = LayRows(source.Extent(), sector, outline, alongSteps);
+    const std::vector<int> stairLines = StairLines(outline.stairs, rows);
     WithPixelType(source.Pixels(), [&]<typename Pixel>(Pixel) {
-        const Plotter<Pixel> plotter{source.Pixels(), source.Mask(),  result.Pixels(),
-                                     result.Mask(),   sector.upright, mask == MaskKind::Selection};
-        const int placeCount = sector.upright ? outline.canvas.height : outline.canvas.width;
-        for (int place = 0; place < placeCount; place += stripWidth) {
-            std::vector<int> nextLines(stripWidth, INT_MAX);
-            for (const Row& row : rows)
-                DrawRow(plotter, sector, outline.stairs, row, {place, place + stripWidth}, nextLines);
-        }
+        const auto draw = [&]<bool upright, bool skipsMasked>(std::bool_constant<upright>,
+                                                              std::bool_constant<skipsMasked>) {
+            const Plotter<Pixel, upright, skipsMasked> plotter{source.Pixels(), source.Mask(), result.Pixels(),
+                                                               result.Mask()};
+            DrawRows(plotter, sector, stairLines, rows);
+        };
+        const auto withMask = [&](auto upright) {
+            mask == MaskKind::Selection ? draw(upright, std::true_type{}) : draw(upright, std::false_type{});
+        };
+        sector.upright ? withMask(std::true_type{}) : withMask(std::false_type{});
     });
     return result;
 }
