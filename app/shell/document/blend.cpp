@@ -3,30 +3,48 @@
 #include <array>
 #include <cstring>
 
+#include "common/pixels/cpu.h"
 #include "common/pixels/mask_runs.h"
 
 namespace {
 
-// In 16 bits throughout, so that the compiler mixes eight bytes at a time.
-void Mix(std::span<const uint8_t> over, int percent, std::span<uint8_t> target) {
+// target = (over * percent + under * (100 - percent)) / 100, in 16 bits throughout, so that the compiler mixes eight
+// bytes at a time, or sixteen with AVX2. `under` may be `target`.
+[[gnu::always_inline]] inline void MixBytes(const uint8_t* over, const uint8_t* under, int percent, uint8_t* target,
+                                            size_t count) {
     const uint16_t weight = percent, rest = 100 - percent;
-    for (size_t i = 0; i < target.size(); ++i)
-        target[i] = static_cast<uint16_t>(over[i] * weight + target[i] * rest) / 100;
+    for (size_t i = 0; i < count; ++i)
+        target[i] = static_cast<uint16_t>(over[i] * weight + under[i] * rest) / 100;
 }
 
-void MixColor(Bgr color, int percent, std::span<uint8_t> target) {
+KORVELT_AVX2 void MixBytesAvx2(const uint8_t* over, const uint8_t* under, int percent, uint8_t* target, size_t count) {
+    MixBytes(over, under, percent, target, count);
+}
+
+void Mix(std::span<const uint8_t> over, std::span<const uint8_t> under, int percent, std::span<uint8_t> target) {
+    if (HasAvx2())
+        MixBytesAvx2(over.data(), under.data(), percent, target.data(), target.size());
+    else
+        MixBytes(over.data(), under.data(), percent, target.data(), target.size());
+}
+
+void MixColor(Bgr color, int percent, std::span<const uint8_t> under, std::span<uint8_t> target) {
     std::array<Bgr, 64> pattern;
     std::fill_n(pattern.begin(), std::min(pattern.size(), target.size() / sizeof color), color);
     const std::span bytes(reinterpret_cast<const uint8_t*>(pattern.data()), sizeof pattern);
-    for (size_t done = 0; done < target.size(); done += bytes.size())
-        Mix(bytes, percent, target.subspan(done, std::min(bytes.size(), target.size() - done)));
+    for (size_t done = 0; done < target.size(); done += bytes.size()) {
+        const size_t length = std::min(bytes.size(), target.size() - done);
+        Mix(bytes.first(length), under.subspan(done, length), percent, target.subspan(done, length));
+    }
 }
 
+// The background colour is mixed in on the way.
 void DrawMainLayer(const BlendSource& main, int y, Span run, PixelView target) {
-    if (main.pixels.data != target.data)
-        std::memcpy(target.At(run.begin, y), main.pixels.At(run.begin, y), target.Row(y, run).size());
+    const std::span<const uint8_t> pixels = main.pixels.Row(y, run);
     if (main.look.layerPercent > 0 && target.bytesPerPixel == 3)
-        MixColor(main.look.layerBackColor, main.look.layerPercent, target.Row(y, run));
+        MixColor(main.look.layerBackColor, main.look.layerPercent, pixels, target.Row(y, run));
+    else if (main.pixels.data != target.data)
+        std::memcpy(target.At(run.begin, y), pixels.data(), pixels.size());
 }
 
 void DrawUpperLayer(const BlendSource& layer, int y, Span run, bool markMask, PixelView target) {
@@ -35,10 +53,10 @@ void DrawUpperLayer(const BlendSource& layer, int y, Span run, bool markMask, Pi
         return;
     const auto mask = layer.mask.Row(y).first(run.end);
     for (Span open : MaskRuns{mask, false, NextMaskRun(mask, run.begin, false)})
-        Mix(layer.pixels.Row(y, open), percent, target.Row(y, open));
+        Mix(layer.pixels.Row(y, open), target.Row(y, open), percent, target.Row(y, open));
     if (markMask && layer.look.maskMode == MaskMode::Colored)
         for (Span hidden : MaskRuns{mask, true, NextMaskRun(mask, run.begin, true)})
-            MixColor(layer.look.maskColor, percent, target.Row(y, hidden));
+            MixColor(layer.look.maskColor, percent, target.Row(y, hidden), target.Row(y, hidden));
 }
 
 void MarkMaskedRun(const BlendSource& main, int y, Span run, uint8_t highestValue, PixelView target) {
