@@ -1,5 +1,7 @@
 #include "app/shell/document/blend.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <cstring>
 
@@ -17,8 +19,22 @@ namespace {
         target[i] = static_cast<uint16_t>(over[i] * weight + under[i] * rest) / 100;
 }
 
+// Each byte of `over` and its byte of `under` are weighed and summed in one step, and a sum n of at most 25500 becomes
+// n / 100 as (n * 5243) >> 19.
 KORVELT_AVX2 void MixBytesAvx2(const uint8_t* over, const uint8_t* under, int percent, uint8_t* target, size_t count) {
-    MixBytes(over, under, percent, target, count);
+    const __m256i weights = _mm256_set1_epi16(static_cast<int16_t>(percent | (100 - percent) << 8));
+    const __m256i reciprocal = _mm256_set1_epi16(5243);
+    const auto divide = [&](__m256i sums)
+                            KORVELT_AVX2 { return _mm256_srli_epi16(_mm256_mulhi_epu16(sums, reciprocal), 3); };
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i overBytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + i));
+        const __m256i underBytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + i));
+        const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(overBytes, underBytes), weights);
+        const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(overBytes, underBytes), weights);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), _mm256_packus_epi16(divide(low), divide(high)));
+    }
+    MixBytes(over + i, under + i, percent, target + i, count - i);
 }
 
 void Mix(std::span<const uint8_t> over, std::span<const uint8_t> under, int percent, std::span<uint8_t> target) {
