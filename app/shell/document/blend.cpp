@@ -87,7 +87,10 @@ void MarkMaskedRun(const BlendSource& main, int y, Span run, uint8_t highestValu
 
 void BlendLayers(std::span<const BlendSource> layers, MaskedPixels masked, uint8_t highestValue, PixelView target) {
     const BlendSource& main = layers.front();
-    for (int y = 0; y < target.height; ++y) {
+    // Rows are independent, and taken in the order of memory, which the processor reads ahead best.
+    const bool upwards = target.stride < 0;
+    for (int row = 0; row < target.height; ++row) {
+        const int y = upwards ? target.height - 1 - row : row;
         const auto drawMasked = [&](Span run) {
             if (masked == MaskedPixels::Marked)
                 MarkMaskedRun(main, y, run, highestValue, target);

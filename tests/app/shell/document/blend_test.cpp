@@ -10,12 +10,13 @@ uint8_t Mixed(uint8_t over, uint8_t under, int percent) {
 }
 
 // Byte by byte, one pixel at a time, as the display shows true-colour layers.
-Dib ReferenceBlend(std::span<const BlendSource> layers, MaskedPixels masked, const Dib& before) {
+Dib ReferenceBlend(std::span<const BlendSource> layers, MaskedPixels masked, const Dib& before, bool topDown) {
     Dib result = before.Clone();
+    const PixelView view = topDown ? result.Pixels().TopDown() : result.Pixels();
     const BlendSource& main = layers.front();
-    for (int y = 0; y < result.Extent().height; ++y) {
-        for (int x = 0; x < result.Extent().width; ++x) {
-            uint8_t* pixel = result.Pixels().At(x, y);
+    for (int y = 0; y < view.height; ++y) {
+        for (int x = 0; x < view.width; ++x) {
+            uint8_t* pixel = view.At(x, y);
             const auto mix = [&](const uint8_t* over, int percent) {
                 for (int i = 0; i < 3; ++i)
                     pixel[i] = Mixed(over[i], pixel[i], percent);
@@ -51,9 +52,10 @@ Dib ReferenceBlend(std::span<const BlendSource> layers, MaskedPixels masked, con
 
 }  // namespace
 
-// Odd widths leave a tail after the widest vector, and the masks cut the rows into runs of every length.
+// Odd widths leave a tail after the widest vector, and the masks cut the rows into runs of every length. Views from
+// the top run against the order of memory.
 TEST(Blend, AgreesWithAPlainLoopInEveryPath) {
-    for (const bool avx2 : {true, false}) {
+    for (const auto& [avx2, topDown] : {std::pair{true, false}, {true, true}, {false, false}}) {
         avx2Allowed = avx2;
         for (const Size size : {Size{1, 1}, Size{37, 13}, Size{203, 5}}) {
             std::vector<Dib> pixels, masks;
@@ -68,8 +70,9 @@ TEST(Blend, AgreesWithAPlainLoopInEveryPath) {
                                        {73, MaskMode::Colored, {}, {250, 5, 90}},
                                        {100, MaskMode::Colored, {}, {7, 8, 9}}};
             std::vector<BlendSource> layers;
+            const auto oriented = [&](ConstPixelView view) { return topDown ? view.TopDown() : view; };
             for (size_t i = 0; i < pixels.size(); ++i)
-                layers.push_back({pixels[i].Pixels(), masks[i].Pixels(), looks[i]});
+                layers.push_back({oriented(pixels[i].Pixels()), oriented(masks[i].Pixels()), looks[i]});
             for (const int mainPercent : {0, 40})
                 for (const MaskMode mainMode : {MaskMode::Inverted, MaskMode::Colored})
                     for (const MaskedPixels masked :
@@ -77,11 +80,12 @@ TEST(Blend, AgreesWithAPlainLoopInEveryPath) {
                         layers[0].look.layerPercent = mainPercent;
                         layers[0].look.maskMode = mainMode;
                         Dib target = RandomDib(size, 24, 99);
-                        const Dib expected = ReferenceBlend(layers, masked, target);
-                        BlendLayers(layers, masked, 255, target.Pixels());
+                        const Dib expected = ReferenceBlend(layers, masked, target, topDown);
+                        BlendLayers(layers, masked, 255, topDown ? target.Pixels().TopDown() : target.Pixels());
                         EXPECT_TRUE(PixelsMatch(target.Pixels(), expected.Pixels()))
-                            << "AVX2 " << avx2 << ", " << size << ", main at " << mainPercent << ", mode "
-                            << static_cast<int>(mainMode) << ", masked pixels " << static_cast<int>(masked);
+                            << "AVX2 " << avx2 << ", from the top " << topDown << ", " << size << ", main at "
+                            << mainPercent << ", mode " << static_cast<int>(mainMode) << ", masked pixels "
+                            << static_cast<int>(masked);
                     }
         }
     }
