@@ -144,12 +144,11 @@ struct Row {
     const int* alongSteps;  // one for each place
 };
 
-// The line of each step of the staircase, from its first place on, for every place that a row has and one more.
-std::vector<int> StairLines(const Edge& stairs, const std::vector<Row>& rows) {
-    const int longest = std::ranges::max(rows, {}, [](const Row& row) { return row.places.Length(); }).places.Length();
-    std::vector<int> lines(longest + 1);
-    for (int index = 0; index < std::ssize(lines); ++index)
-        lines[index] = stairs[index].y;
+// The line of each place of the staircase, counted from its first.
+std::vector<int> StairLines(const Edge& stairs) {
+    std::vector<int> lines;
+    for (const Point point : stairs.points)
+        lines.push_back(point.y);
     return lines;
 }
 
@@ -266,7 +265,7 @@ Picture RotatePicture(const Picture& source, MaskKind mask, int angle) {
 
     std::map<int, std::vector<int>> alongSteps;
     const std::vector<Row> rows = LayRows(source.Extent(), sector, outline, alongSteps);
-    const std::vector<int> stairLines = StairLines(outline.stairs, rows);
+    const std::vector<int> stairLines = StairLines(outline.stairs);
     WithPixelType(source.Pixels(), [&]<typename Pixel>(Pixel) {
         const auto draw = [&]<bool upright, bool skipsMasked>(std::bool_constant<upright>,
                                                               std::bool_constant<skipsMasked>) {
