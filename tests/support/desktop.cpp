@@ -12,16 +12,12 @@
 
 namespace {
 
-constexpr ULONGLONG patience = 60'000;  // milliseconds
+constexpr ULONGLONG patience = 60'000, hurried = 2'000;  // milliseconds
 constexpr char dialogClass[] = "#32770";
 constexpr int messageBoxIconId = stc1, messageBoxTextId = 0xFFFF;
 
-// For each thread, the messages that were delivered and whose handlers have not returned yet.
-std::map<DWORD, int> unanswered;
-
-void CALLBACK OnAnswered(HWND, UINT, ULONG_PTR thread, LRESULT) {
-    --unanswered[static_cast<DWORD>(thread)];
-}
+// A test in which a wait has run out has failed; its later waits are kept short, so that it ends soon.
+const testing::TestInfo* testThatRanOut = nullptr;
 
 DWORD ThreadOf(HWND window) {
     return GetWindowThreadProcessId(window, nullptr);
@@ -33,13 +29,40 @@ DWORD ProcessOf(HWND window) {
     return process;
 }
 
-// Each open dialog may hold up the one message to its thread that led to it.
-void Settle(DWORD process) {
-    const auto isAtRest = [=](const std::pair<const DWORD, int>& entry) {
-        const auto [thread, messages] = entry;
-        return messages == 0 || messages <= std::ranges::count(VisibleWindows(process, dialogClass), thread, ThreadOf);
+std::vector<HWND> DialogsOf(DWORD process, DWORD thread) {
+    std::vector<HWND> dialogs = VisibleWindows(process, dialogClass);
+    std::erase_if(dialogs, [=](HWND dialog) { return ThreadOf(dialog) != thread; });
+    return dialogs;
+}
+
+// A message that was delivered and whose handler has not returned yet.
+struct Delivery {
+    DWORD process = 0, thread = 0;
+    KernelHandle threadHandle;
+    // Those of its thread when it was sent. A dialog that opens after them holds the handler up until it is answered.
+    std::vector<HWND> dialogsBefore;
+
+    bool IsAtRest() const {
+        if (WaitForSingleObject(threadHandle.get(), 0) == WAIT_OBJECT_0)
+            return true;  // it will never be answered
+        return std::ranges::any_of(DialogsOf(process, thread), [&](HWND dialog) {
+            return std::ranges::find(dialogsBefore, dialog) == dialogsBefore.end();
+        });
+    }
+};
+
+std::map<ULONG_PTR, Delivery> unanswered;
+ULONG_PTR deliveries = 0;
+
+void CALLBACK OnAnswered(HWND, UINT, ULONG_PTR delivery, LRESULT) {
+    unanswered.erase(delivery);
+}
+
+void Settle() {
+    const auto atRest = [] {
+        return std::ranges::all_of(unanswered, [](const auto& entry) { return entry.second.IsAtRest(); });
     };
-    EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(unanswered, isAtRest); })) << "the program hangs";
+    EXPECT_TRUE(WaitUntil(atRest)) << "the program hangs";
 }
 
 void SendButtonMessage(HWND window, UINT message, WPARAM buttons, Point point) {
@@ -53,25 +76,30 @@ void Notify(const Dialog& dialog, int id, WORD notification) {
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition) {
-    const ULONGLONG deadline = GetTickCount64() + patience;
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    const ULONGLONG deadline = GetTickCount64() + (test && test == testThatRanOut ? hurried : patience);
     for (;;) {
         // Answers to Deliver arrive while this thread looks at its queue.
         for (MSG message; PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);)
             DispatchMessage(&message);
         if (condition())
             return true;
-        if (GetTickCount64() > deadline)
+        if (GetTickCount64() > deadline) {
+            testThatRanOut = test;
             return false;
+        }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
 }
 
 void Deliver(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     const DWORD process = ProcessOf(window), thread = ThreadOf(window);
-    ++unanswered[thread];
-    if (SendMessageCallback(window, message, wparam, lparam, OnAnswered, thread))
-        return Settle(process);
-    --unanswered[thread];
+    const ULONG_PTR delivery = ++deliveries;
+    unanswered[delivery] = {process, thread, KernelHandle(OpenThread(SYNCHRONIZE, FALSE, thread)),
+                            DialogsOf(process, thread)};
+    if (SendMessageCallback(window, message, wparam, lparam, OnAnswered, delivery))
+        return Settle();
+    unanswered.erase(delivery);
     ADD_FAILURE() << "no window to take message " << message;
 }
 
@@ -185,12 +213,11 @@ void Dialog::Slide(int trackbarId, int position) const {
 }
 
 void Dialog::Close(int id) const {
-    const DWORD process = ProcessOf(window);
     ASSERT_NO_FATAL_FAILURE(Press(id));
     // A dialog that asks a question first is disabled until that is answered.
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window) || !IsWindowEnabled(window); }))
         << '"' << Caption() << "\" stays open";
-    Settle(process);
+    Settle();
 }
 
 void Dialog::ChooseFile(const std::string& name) const {
@@ -222,6 +249,20 @@ Dialog WaitForMessageBox(DWORD process) {
     Dialog box;
     EXPECT_TRUE(WaitUntil([&] { return !(box = OpenDialog(process)).Message().empty(); })) << "no message box";
     return box;
+}
+
+void CancelDialogs(DWORD process) {
+    HWND asked = nullptr;
+    const auto cancelled = [&] {
+        const Dialog open = OpenDialog(process);
+        if (open && open.window != asked) {
+            asked = open.window;
+            const int answer = open.Control(IDCANCEL) || !open.Control(IDNO) ? IDCANCEL : IDNO;
+            PostMessage(open.window, WM_COMMAND, answer, 0);
+        }
+        return VisibleWindows(process, dialogClass).empty();
+    };
+    EXPECT_TRUE(WaitUntil(cancelled)) << "\"" << OpenDialog(process).Caption() << "\" stays open";
 }
 
 Process::Process(const std::string& program, const std::string& arguments, const std::string& folder) {

@@ -1,10 +1,14 @@
 // Works the windows of another program, or of another thread, as a user would. Everything here waits on conditions,
-// and fails the test if one does not come true within a minute.
+// and fails the test if one does not come true within a minute. Once a wait has failed, the test's later ones give up
+// within seconds.
 #pragma once
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +67,32 @@ Dialog OpenDialog(DWORD process);
 // Waits for one whose caption contains this text.
 Dialog WaitForDialog(DWORD process, const std::string& caption = "");
 Dialog WaitForMessageBox(DWORD process);
+// Cancels every dialog of the process, from the one that waits for the user down to the first.
+void CancelDialogs(DWORD process);
+
+// Runs a call that waits for the user, such as a library's modal dialog, on a thread of its own. Whatever dialog it
+// has left open is cancelled at the end, so that a check that fails cannot keep the test waiting for an answer.
+template <typename Result>
+class UserCall : Pinned {
+public:
+    template <typename Call>
+    explicit UserCall(Call call) : result(std::async(std::launch::async, std::move(call))) {}
+    ~UserCall() { CancelDialogs(GetCurrentProcessId()); }
+
+    // What the call returned. Fails the test if it does not return.
+    Result Get() {
+        if (WaitUntil([this] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+            return result.get();
+        ADD_FAILURE() << "the call does not return";
+        return {};
+    }
+
+private:
+    std::future<Result> result;
+};
+
+template <typename Call>
+UserCall(Call) -> UserCall<std::invoke_result_t<Call>>;
 
 // A running program, which is killed if it is still there at the end.
 class Process : Pinned {

@@ -17,3 +17,7 @@ MessageLog::MessageLog(const char* module)
 std::string MessageLog::Take() {
     return std::exchange(texts, {});
 }
+
+void ForgetMessages() {
+    texts.clear();
+}

@@ -16,3 +16,6 @@ public:
 private:
     ImportSwap messageBox;
 };
+
+// Drops the texts that no log has taken.
+void ForgetMessages();

@@ -1,6 +1,5 @@
 // The exports that talk to the user.
 #include <bit>
-#include <future>
 
 #include "common/win/files.h"
 #include "tests/libs/dibkit/harness.h"
@@ -14,11 +13,11 @@ TEST(ColorBox, GivesTheChoiceOrElseTheInitialColor) {
     constexpr int redEdit = 706;
     for (auto [button, expected] : {std::pair(IDOK, RGB(200, 20, 30)), {IDCANCEL, RGB(10, 20, 30)}}) {
         COLORREF custom[16] = {};
-        auto chosen = std::async(std::launch::async, [&] { return CMUColor(nullptr, RGB(10, 20, 30), custom); });
+        UserCall chosen([&] { return CMUColor(nullptr, RGB(10, 20, 30), custom); });
         const Dialog box = WaitForDialog(GetCurrentProcessId());
         box.Type(redEdit, "200");
         box.Close(button);
-        EXPECT_EQ(chosen.get(), expected);
+        EXPECT_EQ(chosen.Get(), expected);
     }
 }
 

@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "tests/support/desktop.h"
 #include "tests/support/message_log.h"
 
 namespace {
 
 TEST(NumberedMessage, ShowsTheCallersButtonsAndReturnsTheAnswer) {
-    auto answer = std::async(std::launch::async, [] { return ZelMessages(nullptr, 9004, nullptr, MB_YESNO); });
-    const Dialog box = WaitForDialog(GetCurrentProcessId());
+    UserCall answer([] { return ZelMessages(nullptr, 9004, nullptr, MB_YESNO); });
+    const Dialog box = WaitForMessageBox(GetCurrentProcessId());
     EXPECT_EQ(box.Caption(), "Korvelt - message");
     EXPECT_EQ(box.Message(), "Do you want to save a current image?");
     box.Close(IDNO);
-    EXPECT_EQ(answer.get(), IDNO);
+    EXPECT_EQ(answer.Get(), IDNO);
 }
 
 TEST(NumberedMessage, JoinsTheExtraTextWithinItsLimit) {

@@ -3,8 +3,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "common/win/paths.h"
 #include "libs/uikit/resource_ids.h"
 #include "libs/uikit/uikit.h"
@@ -20,8 +18,6 @@ const std::string up = "........";
 // The dialog runs on a thread of its own, with the scratch folder as the current directory.
 class FolderBrowser : public testing::Test {
 protected:
-    ~FolderBrowser() override { PostMessage(dialog.window, WM_COMMAND, IDCANCEL, 0); }
-
     Names Items() const {
         Names names;
         for (int i = 0; i < ListView_GetItemCount(list); ++i) {
@@ -56,7 +52,7 @@ protected:
 
     const ScratchFolder folder;
     const std::string root = folder.Path().substr(0, 3);
-    std::future<const char*> result = std::async(std::launch::async, GetZelDir, nullptr);
+    UserCall<const char*> result{[] { return GetZelDir(nullptr); }};
     const Dialog dialog = WaitForDialog(GetCurrentProcessId(), "Quillex - Browse folder");
     const HWND list = dialog.Control(IDC_FOLDERS);
 };
@@ -80,7 +76,7 @@ TEST_F(FolderBrowser, WalksFromTheRootOfTheCurrentDrive) {
     EXPECT_EQ(Items(), (Names{up, "shown"}));
 
     dialog.Close(IDCANCEL);
-    EXPECT_EQ(result.get(), folder.Path());
+    EXPECT_EQ(result.Get(), folder.Path());
 }
 
 TEST_F(FolderBrowser, ChoosingADriveListsItsRoot) {
@@ -90,7 +86,7 @@ TEST_F(FolderBrowser, ChoosingADriveListsItsRoot) {
     EXPECT_EQ(Path(), drives.back());
     EXPECT_NE(Items().at(0), up);
     dialog.Close(IDOK);
-    EXPECT_EQ(result.get(), drives.back());
+    EXPECT_EQ(result.Get(), drives.back());
 }
 
 TEST_F(FolderBrowser, CreatesFoldersOnlyInTheOneThatIsListed) {
@@ -103,7 +99,7 @@ TEST_F(FolderBrowser, CreatesFoldersOnlyInTheOneThatIsListed) {
     Create("new");
     for (const char* refused : {"new", "..\\outside", ""}) {
         Create(refused);
-        const Dialog box = WaitForDialog(GetCurrentProcessId());
+        const Dialog box = WaitForMessageBox(GetCurrentProcessId());
         EXPECT_EQ(box.Message(), "Directory allready exsist or disk isn't writeable.");
         box.Close(IDYES);
     }
