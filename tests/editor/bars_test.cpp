@@ -65,6 +65,12 @@ protected:
         NextDialog().ChooseFile(folder.Path(name));
     }
 
+    // The tooltip, while it is shown.
+    HWND Tip() {
+        const std::vector<HWND> tips = VisibleWindows(editor->Id(), "Static");
+        return tips.empty() ? nullptr : tips.front();
+    }
+
     std::string StatusOf(const char* name, int button) {
         Deliver(Bar(name), WM_MOUSEMOVE, 0, Middle(0));
         Deliver(Bar(name), WM_MOUSEMOVE, 0, Middle(button));
@@ -137,6 +143,38 @@ TEST_F(Bars, AGreyedButtonAndAPressThatLeavesItsButtonDoNothing) {
 
     PressButton(newImageButton);
     NextDialog().Close(IDCANCEL);
+}
+
+TEST_F(Bars, ATipWaitsASecondStaysForFourAndFollowsTheCursorAtOnce) {
+    // A timer never fires early; the tick counts in steps of up to 16 ms.
+    constexpr ULONGLONG delay = 1000, display = 4000, tick = 16;
+    constexpr UINT_PTR delayTimer = 3744;
+    Start();
+    const HWND bar = Bar("ToolBar");
+    const auto restOn = [&](int button) {
+        const Point point = OnScreen(bar, ButtonRect(button, DockSide::Top).Origin() + Point{12, 12});
+        RestPointerAt(point);
+        return point;
+    };
+
+    ULONGLONG start = GetTickCount64();
+    const Point cursor = restOn(openImageButton);
+    ASSERT_TRUE(WaitUntil([&] { return Tip() != nullptr; }));
+    EXPECT_GE(GetTickCount64() - start, delay - tick);
+    EXPECT_EQ(WindowText(Tip()), "Open");
+    EXPECT_EQ(WindowRect(Tip()).Origin(), (cursor + Point{0, 20}));
+
+    start = GetTickCount64();
+    restOn(saveImageButton);
+    ASSERT_TRUE(Tip());
+    EXPECT_EQ(WindowText(Tip()), "Save");
+    EXPECT_TRUE(WaitUntil([&] { return !Tip(); }));
+    EXPECT_GE(GetTickCount64() - start, display - tick);
+
+    // The cursor rests on Save when the delay for New ends.
+    Deliver(bar, WM_MOUSEMOVE, 0, Middle(newImageButton));
+    Deliver(bar, WM_TIMER, delayTimer);
+    EXPECT_FALSE(Tip());
 }
 
 TEST_F(Bars, ZoomModeAndMaskPaintingCombineWithTheTools) {
