@@ -20,11 +20,6 @@ using Names = std::vector<std::string>;
 // The recent folders in the settings file.
 constexpr size_t firstFolder = 1174, folderBytes = 256;
 
-template <typename Record>
-std::span<uint8_t> BufferOf(Record& record) {
-    return {reinterpret_cast<uint8_t*>(&record), sizeof record};
-}
-
 Point Middle(Rect area) {
     return area.Origin() + Point{area.width / 2, area.height / 2};
 }

@@ -77,6 +77,24 @@ TEST_F(LayersTest, AreAddedMergedAndDeletedThroughUndoAndRedo) {
     EXPECT_EQ(ListedLayers(), 1);
 }
 
+TEST_F(LayersTest, TheListNamesEveryLayerWithItsPercent) {
+    Open(Patched({}));
+    for (int added = 0; added < 10; ++added)
+        Ask(IDM_NEW_LAYER, "New Layer").Close();
+    ChooseLayer(2);
+    ToolBrushWindow().Slide(layerPercentTrackbarId, 7);
+    ChooseLayer(9);
+    ToolBrushWindow().Slide(layerPercentTrackbarId, 40);
+    const std::vector<std::string> listed{"L1,    0%", "L2,    0%", "L3,    7%", "L4,    0%", "L5,    0%", "L6,    0%",
+                                          "L7,    0%", "L8,    0%", "L9,    0%", "L10,  40%", "L11,  0%"};
+    EXPECT_EQ(TreeItemTexts(ToolBrushWindow().Control(layerTreeId)), listed);
+
+    // The list is filled again, from the layers' own percents.
+    Command(IDM_DUPLICATE_LAYER);
+    Command(IDM_UNDO_BACK);
+    EXPECT_EQ(TreeItemTexts(ToolBrushWindow().Control(layerTreeId)), listed);
+}
+
 TEST_F(LayersTest, MasksAreMadeChangedInvertedHiddenAndCleared) {
     constexpr Bgr color{10, 20, 30}, inverse{245, 235, 225}, blue{255, 0, 0};
     constexpr Rect square{26, 26, 9, 9};

@@ -103,14 +103,32 @@ void Deliver(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     ADD_FAILURE() << "no window to take message " << message;
 }
 
-LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer) {
+LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer,
+                       const std::function<void(uintptr_t remote)>& prepare) {
     const KernelHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, ProcessOf(window)));
     void* const remote = VirtualAllocEx(process.get(), nullptr, buffer.size(), MEM_COMMIT, PAGE_READWRITE);
+    if (prepare)
+        prepare(reinterpret_cast<uintptr_t>(remote));
     WriteProcessMemory(process.get(), remote, buffer.data(), buffer.size(), nullptr);
     const LRESULT result = SendMessage(window, message, wparam, reinterpret_cast<LPARAM>(remote));
     ReadProcessMemory(process.get(), remote, buffer.data(), buffer.size(), nullptr);
     VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
     return result;
+}
+
+std::vector<std::string> TreeItemTexts(HWND tree) {
+    std::vector<std::string> texts;
+    for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextSibling(tree, item)) {
+        struct {
+            TVITEM item;
+            char text[256];
+        } query{{.mask = TVIF_TEXT, .hItem = item, .cchTextMax = sizeof query.text}, ""};
+        SendWithBuffer(tree, TVM_GETITEM, 0, BufferOf(query), [&](uintptr_t remote) {
+            query.item.pszText = reinterpret_cast<char*>(remote + offsetof(decltype(query), text));
+        });
+        texts.emplace_back(query.text);
+    }
+    return texts;
 }
 
 void ParkPointer() {

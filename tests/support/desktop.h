@@ -22,8 +22,17 @@
 // the message answers such a dialog, the work that was waiting for the answer is waited for too.
 void Deliver(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 
+template <typename Record>
+std::span<uint8_t> BufferOf(Record& record) {
+    return {reinterpret_cast<uint8_t*>(&record), sizeof record};
+}
+
 // For a message of a common control whose lparam points to a buffer, which the system does not carry across processes.
-LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer);
+// `prepare` learns where the buffer lies in the other process, for pointers into it.
+LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8_t> buffer,
+                       const std::function<void(uintptr_t remote)>& prepare = {});
+// The texts of a tree view's top-level items, in order.
+std::vector<std::string> TreeItemTexts(HWND tree);
 
 // Moves the real pointer to where nothing answers to it.
 void ParkPointer();
