@@ -1,21 +1,10 @@
 #include "app/resources/dialogs/borders.h"
 
-#include <windows.h>
-
-#include <colordlg.h>
-
 #include "tests/editor/editor.h"
 
 namespace {
 
-class Borders : public EditorTest {
-protected:
-    void CancelColorBox() {
-        Dialog box;
-        ASSERT_TRUE(WaitUntil([&] { return (box = OpenDialog(editor->Id())).Control(COLOR_RED) != nullptr; }));
-        box.Close(IDCANCEL);
-    }
-};
+using Borders = EditorTest;
 
 TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
     const Rows plain(8, std::vector(9, 0));
@@ -49,6 +38,23 @@ TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
     const Rows bordered = SavedRows();
     EXPECT_EQ(bordered[4], (std::vector{0x804020, 0x804020, 0, 0, 0, 0, 0, 0x804020, 0x804020}));
     Command(IDM_UNDO_BACK);
+    EXPECT_EQ(SavedRows(), plain);
+}
+
+TEST_F(Borders, ButtonizeCancelledOverAFloatingSelectionLeavesItAsItWasLifted) {
+    const Rows plain(8, std::vector(9, 0));
+    Open(DibOf(24, plain));
+    ChooseTool(selectionToolButton);
+    DragImage({{1, 1}, {7, 6}});
+    DragImage({{3, 3}, {4, 3}});
+    const Dialog dialog = Ask(IDM_BUTTONIZE, "Buttonize");
+    for (int edit : {IDC_BUTTONIZE_OPACITY_EDIT, IDC_BUTTONIZE_HARDNESS_EDIT, IDC_BUTTONIZE_INTENSITY_EDIT})
+        dialog.Type(edit, "500");
+    dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
+    AnswerColorBox(0x204080);
+    dialog.Slide(IDC_BUTTONIZE_SIZE, 3);
+    dialog.Close(IDCANCEL);
+    ChooseTool(penToolButton);
     EXPECT_EQ(SavedRows(), plain);
 }
 

@@ -83,8 +83,10 @@ protected:
     void SwitchRole(ColorRole role);
     // The role that the PaletteBar shows and a pick sets.
     void ChooseRole(ColorRole role);
-    // Gives the system's colour box, which is open, this 0xRRGGBB and accepts it.
+    // Gives the system's colour box, which is open, this 0xRRGGBB and accepts it; or cancels it.
     void AnswerColorBox(int rgb);
+    void CancelColorBox() { WaitForColorBox().Close(IDCANCEL); }
+    Dialog WaitForColorBox();
 
     // The ToolBrush window. Its controls can be worked whichever tab is shown.
     Dialog ToolBrushWindow() { return {Bar("ToolBrush")}; }

@@ -63,9 +63,16 @@ void EditorTest::ChooseRole(ColorRole role) {
     Dialog{Bar("PaletteBar")}.Select(roleComboId, role);
 }
 
-void EditorTest::AnswerColorBox(int rgb) {
+Dialog EditorTest::WaitForColorBox() {
     Dialog box;
-    ASSERT_TRUE(WaitUntil([&] { return (box = OpenDialog(editor->Id())).Control(COLOR_RED) != nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return (box = OpenDialog(editor->Id())).Control(COLOR_RED) != nullptr; }))
+        << "no colour box";
+    return box;
+}
+
+void EditorTest::AnswerColorBox(int rgb) {
+    const Dialog box = WaitForColorBox();
+    ASSERT_TRUE(box);
     SetControlText(box.window, COLOR_RED, std::to_string(rgb >> 16));
     SetControlText(box.window, COLOR_GREEN, std::to_string(rgb >> 8 & 0xFF));
     SetControlText(box.window, COLOR_BLUE, std::to_string(rgb & 0xFF));
