@@ -146,3 +146,17 @@ TEST_F(Options, GeneralOptionsLimitTheUndoAndSurviveARestart) {
 }
 
 }  // namespace
+
+TEST_F(Options, TheAboutBoxStaysWhenItsPageCannotBeOpened) {
+    Start();
+    ASSERT_TRUE(DeleteFile("readme.wri"));
+    const Dialog about = Ask(IDM_ABOUT, "Author & Software & Publisher information");
+    EXPECT_EQ(about.Caption(), "Korvelt 2.30 - Author & Software & Publisher information");
+    EXPECT_FALSE(about.Text(IDC_ABOUT_MAKER).empty());
+
+    about.Press(IDC_ABOUT_PAGE);
+    EXPECT_EQ(Answer(), "Unable to open the file\n" + folder.Path("readme.wri"));
+    EXPECT_TRUE(IsWindowVisible(about.window));
+    EXPECT_FALSE(IsIconic(frame));
+    about.Close();
+}
