@@ -7,11 +7,3 @@ void SwapRedAndBlue(std::span<const uint8_t> source, std::span<uint8_t> target) 
         target[i + 2] = source[i];
     }
 }
-
-uint8_t HighestIndex(ConstPixelView indexes) {
-    uint8_t highest = 0;
-    for (int y = 0; y < indexes.height && highest < UINT8_MAX; ++y)
-        for (uint8_t index : indexes.Row(y))
-            highest = std::max(highest, index);
-    return highest;
-}

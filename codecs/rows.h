@@ -36,8 +36,6 @@ inline ConstPixelView IndexRows(const LayerHeader& header, const uint8_t* bits) 
 // Copies three-byte pixels with their first and last bytes exchanged. The spans have one length and do not overlap.
 void SwapRedAndBlue(std::span<const uint8_t> source, std::span<uint8_t> target);
 
-uint8_t HighestIndex(ConstPixelView indexes);
-
 // Widens a value of 0 to `maximum` to a byte, rounding to the nearest.
 constexpr uint8_t ScaleToByte(int value, int maximum) {
     return static_cast<uint8_t>((value * 255 + maximum / 2) / maximum);

@@ -3,6 +3,7 @@
 #include "codecs/gifcodec/gifcodec.h"
 #include "codecs/gifcodec/lzw_decoder.h"
 #include "codecs/rows.h"
+#include "common/pixels/color_pixels.h"
 #include "common/win/byte_reader.h"
 #include "common/win/files.h"
 

@@ -4,6 +4,7 @@
 #include "codecs/png/png_codec.h"
 #include "codecs/png/png_errors.h"
 #include "codecs/rows.h"
+#include "common/pixels/color_pixels.h"
 #include "common/win/files.h"
 
 namespace {

@@ -11,6 +11,14 @@ ColorHistogram CountColorIndexes(ConstPixelView pixels, Progress progress) {
     return counts;
 }
 
+uint8_t HighestIndex(ConstPixelView indexes) {
+    uint8_t highest = 0;
+    for (int y = 0; y < indexes.height && highest < UINT8_MAX; ++y)
+        for (uint8_t index : indexes.Row(y))
+            highest = std::max(highest, index);
+    return highest;
+}
+
 void ShiftPixels(PixelView pixels, MaskView mask, ColorShift shift, uint8_t highest, Progress progress) {
     const auto shiftBytes = [=](std::span<uint8_t> bytes) {
         for (uint8_t& value : bytes)

@@ -12,6 +12,9 @@ using ColorHistogram = std::array<int, 256>;
 // `pixels` has one byte a pixel.
 ColorHistogram CountColorIndexes(ConstPixelView pixels, Progress progress = {});
 
+// The highest index that occurs in pixels of one byte each.
+uint8_t HighestIndex(ConstPixelView indexes);
+
 enum class ColorShift { Previous = -1, Next = 1 };
 
 // Moves every byte of the unmasked pixels on by one, round and round from 0 to `highest`, which is one less than a

@@ -7,6 +7,7 @@
 #include "codecs/png/png_codec.h"
 #include "codecs/rastercodecs/rastercodecs.h"
 #include "codecs/tiffcodec/tiffcodec.h"
+#include "common/pixels/color_pixels.h"
 #include "common/pixels/depth.h"
 #include "common/pixels/gray.h"
 #include "common/win/files.h"
@@ -42,13 +43,22 @@ bool EncodeGif(const char* path, const Dib& dib, int depth, int transparent) {
                   statusProgress.begin, statusProgress.step, statusProgress.end) == gifWritten;
 }
 
+// A file keeps the length of its colour table, but the PaletteBar offers every entry of the depth: the table grows to
+// hold each index in use, which would otherwise have no colour in the file.
+bool EncodeBmp(const char* path, const Dib& dib) {
+    LayerHeader header = dib.header;
+    if (header.biBitCount == 8 && header.biClrUsed != 0)
+        header.biClrUsed = std::max<DWORD>(header.biClrUsed, HighestIndex(dib.Pixels()) + 1);
+    return SaveDIB(path, HeaderBlock(header), dib.bits.data(), statusProgress.begin, statusProgress.step,
+                   statusProgress.end);
+}
+
 bool Encode(const char* path, FormatId format, const Dib& dib, int depth, int gifTransparent) {
     const CompressionOptions& options = compressionOptions;
     const HeaderBlock header(dib.header);
     const uint8_t* const bits = dib.bits.data();
     switch (format) {
-    case FormatId::Bmp:
-        return SaveDIB(path, header, bits, statusProgress.begin, statusProgress.step, statusProgress.end);
+    case FormatId::Bmp: return EncodeBmp(path, dib);
     case FormatId::Gif: return EncodeGif(path, dib, depth, TransparentIndex(gifTransparent));
     case FormatId::Jpeg: return JPEGSave(path, header, bits, options.jpegQuality, options.jpegSmoothing);
     case FormatId::Ppm: return PPMSave(path, header, bits, PpmForm::Text);

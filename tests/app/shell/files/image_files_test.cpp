@@ -78,6 +78,23 @@ TEST(ImageFiles, WritesTheTransparencyThatTheGifModeAsksFor) {
     }
 }
 
+// A BMP keeps the short table that it came with, until the PaletteBar paints with an entry beyond it.
+TEST(ImageFiles, WritesABmpTableLongEnoughForEveryIndex) {
+    const ScratchFolder folder;
+    Dib source = RandomDib({13, 7}, 8);
+    source.header.biClrUsed = 100;
+    for (int y = 0; y < 7; ++y)
+        for (uint8_t& index : source.Pixels().Row(y))
+            index %= 100;
+    source.header.colors[200] = {30, 20, 10, 0};
+    source.Pixels().Row(3)[5] = 200;
+    ASSERT_TRUE(WriteImageFile("a.bmp", FormatId::Bmp, source, 8));
+    const LoadedImage image = ReadImageFile("a.bmp", FormatId::Bmp);
+    ASSERT_TRUE(image.dib);
+    EXPECT_EQ(image.dib.header.biClrUsed, 201u);
+    EXPECT_TRUE(PixelsMatch(ShownColors(image.dib).Pixels(), ShownColors(source).Pixels()));
+}
+
 // Each of these writers refuses a picture that is too wide for its format, some after creating the file.
 TEST(ImageFiles, AFailedWriterLeavesTheOldFileAndNothingElse) {
     const ScratchFolder folder;
