@@ -8,6 +8,7 @@
 #include "app/shell/document/undo.h"
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/help.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/controls.h"
 #include "common/win/window.h"
 
@@ -25,11 +26,11 @@ int bppTarget;
 
 bool MayChangeDepth(const Slot& slot) {
     if (slot.activeLayer != 0) {
-        ShowError(frameWindow, "You can change image BPP only on Main image(Layer1, i.e L1)", "Korvelt");
+        ShowError(MessageOwner(), "You can change image BPP only on Main image(Layer1, i.e L1)", "Korvelt");
         return false;
     }
     return slot.layerCount == 1 ||
-           ShowMessage(frameWindow,
+           ShowMessage(MessageOwner(),
                        "Layers will be removed!!!,\nbecouse they are not supproted for images less then 24BPP",
                        "Korvelt", MB_ICONQUESTION | MB_OKCANCEL) == IDOK;
 }

@@ -6,6 +6,7 @@
 #include "app/paint/selection/transforms.h"
 #include "app/paint/tools/capture.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "app/shell/view/image_window.h"
 #include "common/win/window.h"
 #include "libs/msgtext/msgtext.h"
@@ -73,7 +74,7 @@ void EndSelectionDrag() {
     ReleaseSelection();
     if (SelectionInView())
         return;
-    if (ZelMessages(frameWindow, MSG_REMOVE_SELECTION, nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (ZelMessages(MessageOwner(), MSG_REMOVE_SELECTION, nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES)
         DropSelection(DropMode::Discard);
     else if (floatActive())
         MoveSelection(ActiveSlot().view.viewScroll.Origin());

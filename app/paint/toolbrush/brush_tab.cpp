@@ -9,6 +9,7 @@
 #include "app/shell/document/slots.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "app/shell/frame/painting.h"
 #include "common/win/window.h"
 
@@ -54,7 +55,7 @@ void EnableBrushControls() {
 bool TakeCustomPen(int style) {
     if (toolSlot == penSlot || toolSlot == airbrushSlot)
         return LoadCustomPen(DataPath(DataKind::Pen, ComboItemText(toolBrushWindow, brushStyleListId, style)));
-    ShowMessage(frameWindow, "Custom Brushes are valid for a PEN, MASK and AIRBRUSH functions", nullptr,
+    ShowMessage(MessageOwner(), "Custom Brushes are valid for a PEN, MASK and AIRBRUSH functions", nullptr,
                 MB_ICONWARNING);
     return false;
 }
@@ -147,7 +148,7 @@ LRESULT CmdPresetButton(HWND, WORD id, WORD, HWND) {
             SyncBrushControls();
         }
     } else if (CurrentBrush().style >= firstCustomStyle) {
-        ShowError(frameWindow,
+        ShowError(MessageOwner(),
                   "This is a Custom Pen.\nTo open, change or save Custom Pen,\n"
                   "click on menu TOOLS ---> PEN & AIRBRUSH DATA");
     } else {

@@ -6,6 +6,7 @@
 #include "app/shell/document/adopt.h"
 #include "app/shell/files/file_dialog.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "app/shell/view/image_window.h"
 #include "common/win/paths.h"
 #include "common/win/window.h"
@@ -47,7 +48,7 @@ const char* ObstacleToSaving(const Slot& slot) {
 bool CheckActiveStencil() {
     const char* const obstacle = ObstacleToSaving(ActiveSlot());
     if (obstacle)
-        ShowError(frameWindow, obstacle);
+        ShowError(MessageOwner(), obstacle);
     return !obstacle;
 }
 

@@ -71,7 +71,7 @@ bool WriteStencilFile(const std::string& path, DataKind kind, const Dib& stencil
 bool LoadCustomPen(const std::string& path) {
     const std::optional<PageBuffer> bytes = ReadWholeFile(path);
     if (!bytes) {
-        ShowError(frameWindow, path, openingError);
+        ShowError(MessageOwner(), path, openingError);
         return false;
     }
     ToolBrush& brush = toolSettings[toolSlot];

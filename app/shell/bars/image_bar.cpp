@@ -9,6 +9,7 @@
 #include "app/shell/colors/color_edits.h"
 #include "app/shell/document/undo.h"
 #include "app/shell/frame/drawing.h"
+#include "app/shell/frame/messages.h"
 #include "app/shell/frame/painting.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
@@ -60,7 +61,7 @@ bool HasSelectedImage() {
 }
 
 void ReportNoImageSelected() {
-    ShowMessage(frameWindow, "No image selected", "Information", MB_ICONINFORMATION);
+    ShowMessage(MessageOwner(), "No image selected", "Information", MB_ICONINFORMATION);
 }
 
 void UndoSelection() {

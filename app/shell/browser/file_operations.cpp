@@ -9,6 +9,7 @@
 #include "app/shell/document/slots.h"
 #include "app/shell/files/file_dialog.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
@@ -34,7 +35,7 @@ bool ShellFileOperation(UINT operation, const std::string& from, const std::stri
     request.fFlags = FOF_ALLOWUNDO | flags;
     const bool done = NamesOneFile(from) && NamesOneFile(to) && SHFileOperation(&request) == 0;
     if (!done && !request.fAnyOperationsAborted)
-        ShowError(frameWindow, "The operation has failed on the file\n" + from);
+        ShowError(MessageOwner(), "The operation has failed on the file\n" + from);
     return done && !request.fAnyOperationsAborted;
 }
 
@@ -54,7 +55,7 @@ bool Transfer(UINT operation, const std::string& path) {
         return false;
     const std::string destination = JoinPath(*folder, FileNameOf(path));
     if (EqualIgnoringCase(destination, path)) {
-        ShowError(frameWindow, "You can not copy image file onto itself");
+        ShowError(MessageOwner(), "You can not copy image file onto itself");
         return false;
     }
     // Not every shell asks before a move replaces a file.
@@ -80,7 +81,7 @@ bool RenameImageFile(const std::string& path) {
     if (!name || *name == FileNameOf(path))
         return false;
     if (!IsPlainFileName(*name)) {
-        ShowError(frameWindow, "This is not a valid file name:\n" + *name);
+        ShowError(MessageOwner(), "This is not a valid file name:\n" + *name);
         return false;
     }
     return ShellFileOperation(FO_RENAME, path, JoinPath(FolderOf(path), *name));

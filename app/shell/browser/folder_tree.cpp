@@ -1,6 +1,7 @@
 #include "app/shell/browser/folder_tree.h"
 
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "app/shell/frame/tree_images.h"
 #include "common/win/guards.h"
 #include "common/win/paths.h"
@@ -62,7 +63,7 @@ void DeselectBelow(HWND tree, HTREEITEM item) {
 bool FillFolderTree(HWND tree, HTREEITEM item) {
     const std::string path = GetTreeItemPath(tree, item), root = path.substr(0, sizeof "C:\\" - 1);
     if (!FileExists(root)) {
-        ShowError(frameWindow, "Can't read from the drive: " + root);
+        ShowError(MessageOwner(), "Can't read from the drive: " + root);
         return false;
     }
     SendMessage(tree, WM_SETREDRAW, FALSE, 0);

@@ -71,7 +71,7 @@ std::vector<std::string> LoadThumbnails(Viewer& viewer, const std::string& folde
         WindowProgressStep();
         const Thumbnail thumbnail = ThumbnailOf(folder + name);
         if (!thumbnail.cell)
-            ShowError(frameWindow, "Not enough memory");
+            ShowError(MessageOwner(), "Not enough memory");
         if (!thumbnail.cell || !AddImage(images, viewer.list, thumbnail.cell))
             break;
         captions.push_back(Format("%s  [1:%d]", name.c_str(), thumbnail.thumbScale));
@@ -103,7 +103,7 @@ bool BuildThumbnails(Viewer& viewer, const std::string& folder) {
     const HIMAGELIST images = ImageList_Create(thumbSize.width, thumbSize.height,
                                                screenBpp > 8 ? ILC_COLOR24 : ILC_COLORDDB, std::ssize(names), 1);
     if (!images) {
-        ShowError(frameWindow, "Can't create image list");
+        ShowError(MessageOwner(), "Can't create image list");
         return false;
     }
 

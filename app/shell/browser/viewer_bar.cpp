@@ -8,6 +8,7 @@
 #include "app/shell/browser/viewer.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
 
@@ -52,7 +53,7 @@ void RememberFolder(const std::string& folder) {
 bool OperateOnSelectedFile(const Viewer& viewer, int button) {
     const std::optional<std::string> name = SelectedFileName(viewer);
     if (!name) {
-        ShowError(frameWindow,
+        ShowError(MessageOwner(),
                   "You must select which image you want to copy / replace.\n"
                   "To do that you must first select(click on) an image");
         return false;

@@ -6,6 +6,7 @@
 #include "app/shell/files/file_options.h"
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/window.h"
 
 namespace {
@@ -86,6 +87,6 @@ LRESULT CmdScreenCapture(HWND owner, WORD, WORD, HWND) {
     ShowWindow(frameWindow, SW_RESTORE);
     RefreshPaletteBar();
     if (plan->single && !captured)
-        ShowError(frameWindow, "Unknown error was ocured");
+        ShowError(MessageOwner(), "Unknown error was ocured");
     return 0;
 }

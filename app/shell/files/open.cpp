@@ -23,7 +23,7 @@ namespace {
 LoadedImage ReadOrReport(const std::string& path, FormatId format) {
     LoadedImage image = ReadAndComplain(path, format);
     if (!image.dib && format != FormatId::Gif)
-        ShowError(frameWindow, "Error was ocured while reading/loading a image");
+        ShowError(MessageOwner(), "Error was ocured while reading/loading a image");
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell/frame/messages.h"
 
+#include <string_view>
+
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/frame/frame.h"
@@ -9,14 +11,22 @@
 
 namespace {
 
-// A box without an owner would let the user start another command in the middle of the one that failed.
-HWND BoxOwner() {
-    const HWND active = GetActiveWindow();
-    return active ? active : frameWindow;
+bool IsDialog(HWND window) {
+    char name[8];
+    return window && GetClassName(window, name, sizeof name) && std::string_view(name) == "#32770";
 }
 
+}  // namespace
+
+HWND MessageOwner() {
+    const HWND active = GetActiveWindow();
+    return IsDialog(active) ? active : frameWindow;
+}
+
+namespace {
+
 int ShowErrorBox(const std::string& text, const char* caption) {
-    return frameWindow ? ShowMessage(BoxOwner(), text, caption, MB_ICONERROR) : 0;
+    return frameWindow ? ShowMessage(MessageOwner(), text, caption, MB_ICONERROR) : 0;
 }
 
 }  // namespace
@@ -28,7 +38,7 @@ int ErrorBoxById(UINT id) {
 
 void ShowNumberedError(UINT id, const char* extra) {
     if (frameWindow)
-        ZelMessages(BoxOwner(), id, extra, MB_ICONERROR);
+        ZelMessages(MessageOwner(), id, extra, MB_ICONERROR);
 }
 
 void ShowFileError(const std::string& text) {

@@ -7,10 +7,14 @@
 #include "common/win/guards.h"
 #include "libs/msgtext/message_ids.h"
 
+// Whom a box belongs to when no command's window asks: the editor's active dialog, which it then holds up, or else the
+// frame, so that no other command starts, nor a hand-off, while the box is open. A tool window never owns one.
+HWND MessageOwner();
+
 // One of the string table's errors, IDS_NOT_A_DIB to IDS_UNDEFINED_ERROR.
 int ErrorBoxById(UINT id);
 
-// One of msgtext's texts as an error, owned by whichever of the editor's windows is active.
+// One of msgtext's texts as an error, owned by MessageOwner().
 void ShowNumberedError(UINT id, const char* extra = nullptr);
 
 // Owned in the same way, and captioned "File error".

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/guards.h"
 #include "common/win/window.h"
 
@@ -14,7 +15,7 @@ void SetTreeImages(HWND tree, int side, std::initializer_list<const char*> bitma
         ImageList_AddMasked(images, GdiObject<HBITMAP>(LoadBitmap(ThisModule(), name)).get(), transparent);
     if (ImageList_GetImageCount(images) < count) {
         ImageList_Destroy(images);
-        return ShowError(frameWindow, "Unable to create a image list");
+        return ShowError(MessageOwner(), "Unable to create a image list");
     }
     SendMessage(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
 }
