@@ -11,17 +11,12 @@ namespace {
 
 struct Row {
     const char* name;
-    double budget;
     double (*milliseconds)();
 };
 
 std::vector<Row>& AllRows() {
     static std::vector<Row> rows;
     return rows;
-}
-
-double CopyMilliseconds() {
-    return BestOfFive([] { Require(static_cast<bool>(BenchPicture().Clone())); });
 }
 
 }  // namespace
@@ -53,22 +48,17 @@ void Require(bool succeeded) {
     std::exit(EXIT_FAILURE);
 }
 
-BenchRow::BenchRow(const char* name, double budget, double (*milliseconds)()) {
-    AllRows().push_back({name, budget, milliseconds});
+BenchRow::BenchRow(const char* name, double (*milliseconds)()) {
+    AllRows().push_back({name, milliseconds});
 }
 
+// Prints each row whose name contains the argument, as bench/peers.py reads them.
 int main(int argc, char** argv) {
     const std::string_view wanted = argc > 1 ? argv[1] : "";
-    const double copy = CopyMilliseconds();
-    std::printf("%-44s %8s %7s %7s\n", "operation", "ms", "copies", "budget");
-    std::printf("%-44s %8.1f %7.2f\n", "one copy", copy, 1.0);
     for (const Row& row : AllRows()) {
         if (std::string_view(row.name).find(wanted) == wanted.npos)
             continue;
-        const double milliseconds = row.milliseconds();
-        const double copies = milliseconds / copy;
-        std::printf("%-44s %8.1f %7.2f %7.1f  %s\n", row.name, milliseconds, copies, row.budget,
-                    copies <= row.budget ? "ok" : "OVER");
+        std::printf("%-48s %8.1f\n", row.name, row.milliseconds());
         std::fflush(stdout);
     }
 }

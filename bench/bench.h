@@ -1,4 +1,5 @@
-// The speed budgets. Each file of this folder adds rows that time the real routines on one 4000 x 3000 picture.
+// The benchmark's rows. Each file of this folder adds rows that time the real routines on one 4000 x 3000 picture;
+// bench/peers.py times the same operations in other libraries and sets them beside these.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,7 @@ double BestOfFive(const std::function<void()>& work, const std::function<void()>
 // Ends the benchmark when a routine under test fails: a failure must not pass for speed.
 void Require(bool succeeded);
 
-// Adds a row to the table when it is defined at file scope. The budget is in copies: one copy is the time to allocate,
-// fill and release a buffer of the picture's size.
+// Adds a row to the table when it is defined at file scope.
 struct BenchRow {
-    BenchRow(const char* name, double budget, double (*milliseconds)());
+    BenchRow(const char* name, double (*milliseconds)());
 };

@@ -9,7 +9,11 @@
 
 namespace {
 
-constexpr char path[] = "picture.tmp";
+// Each loading row leaves its file, which bench/peers.py loads too. The saving rows write a new file each time, like
+// the editor, and remove it.
+constexpr char savedPath[] = "saved.tmp";
+constexpr char gifPath[] = "picture.gif", tgaPath[] = "picture.tga", pcxPath[] = "picture.pcx",
+               jpegPath[] = "picture.jpg";
 
 // On the palette of its most frequent colours.
 const Dib& ReducedPicture() {
@@ -22,7 +26,7 @@ const Dib& ReducedPicture() {
     return reduced;
 }
 
-void SaveGif() {
+void SaveGif(const char* path) {
     constexpr BYTE noTransparency = 1;
     const Dib& picture = ReducedPicture();
     Require(gifout(path, HeaderBlock(picture.header), picture.bits.data(), 0, noTransparency, nullptr, nullptr,
@@ -34,25 +38,23 @@ uint8_t* LoadGif(const char* file, HGLOBAL header) {
 }
 
 template <auto writer, auto... options>
-void Save() {
+void Save(const char* path) {
     Require(writer(path, HeaderBlock(BenchPicture().header), BenchPicture().bits.data(), options...));
 }
 
-void RemoveFile() {
-    DeleteFile(path);
+void RemoveSaved() {
+    DeleteFile(savedPath);
 }
 
-// Like the editor, this writes a new file each time.
 template <auto save>
 double Saving() {
-    const ScopeExit tidy(&RemoveFile);
-    return BestOfFive(save, RemoveFile);
+    const ScopeExit tidy(&RemoveSaved);
+    return BestOfFive([] { save(savedPath); }, RemoveSaved);
 }
 
-template <auto save, auto reader>
+template <auto save, auto reader, const char* path>
 double Loading() {
-    const ScopeExit tidy(&RemoveFile);
-    save();
+    save(path);
     return BestOfFive([] {
         LayerHeader header{};
         uint8_t* const bits = reader(path, HeaderBlock(header));
@@ -64,13 +66,13 @@ double Loading() {
 constexpr int jpegQuality = 90, noSmoothing = 0;
 
 const BenchRow rows[] = {
-    {"GIF load", 2.5, Loading<SaveGif, LoadGif>},
-    {"GIF save", 4, Saving<SaveGif>},
-    {"TGA load", 2, Loading<Save<TGASave>, TGALoad>},
-    {"TGA save", 3, Saving<Save<TGASave>>},
-    {"PCX load", 5, Loading<Save<PCXSave>, PCXLoad>},
-    {"PCX save", 5, Saving<Save<PCXSave>>},
-    {"JPEG load", 3.5, Loading<Save<JPEGSave, jpegQuality, noSmoothing>, JPEGLoad>},
+    {"GIF load", Loading<SaveGif, LoadGif, gifPath>},
+    {"GIF save", Saving<SaveGif>},
+    {"TGA load", Loading<Save<TGASave>, TGALoad, tgaPath>},
+    {"TGA save", Saving<Save<TGASave>>},
+    {"PCX load", Loading<Save<PCXSave>, PCXLoad, pcxPath>},
+    {"PCX save", Saving<Save<PCXSave>>},
+    {"JPEG load", Loading<Save<JPEGSave, jpegQuality, noSmoothing>, JPEGLoad, jpegPath>},
 };
 
 }  // namespace

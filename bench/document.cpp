@@ -7,12 +7,12 @@
 
 namespace {
 
-const BenchRow oneLayer("CompositeLayers, one layer", 0.5, [] {
+const BenchRow oneLayer("CompositeLayers, one layer", [] {
     BenchImage image;
     return BestOfFive(CompositeLayers);
 });
 
-const BenchRow threeLayers("CompositeLayers, three blended layers", 2, [] {
+const BenchRow threeLayers("CompositeLayers, three blended layers", [] {
     BenchImage image;
     Require(AddLayer(NewLayer::Duplicate) && AddLayer(NewLayer::Duplicate));
     for (Layer& layer : ActiveSlot().Layers())
@@ -20,7 +20,7 @@ const BenchRow threeLayers("CompositeLayers, three blended layers", 2, [] {
     return BestOfFive(CompositeLayers);
 });
 
-const BenchRow undoStep("recording an undo step", 1.7, [] {
+const BenchRow undoStep("recording an undo step", [] {
     const SparePages spares;
     BenchImage image;
     return BestOfFive([] { Require(RecordUndo(UndoOp::Edit)); }, [] { UndoStep(UndoAction::Reset); });

@@ -44,13 +44,13 @@ double TimeBlur(int radius) {
     });
 }
 
-const BenchRow adjustment("colour adjustment or point effect", 1, [] {
+const BenchRow adjustment("colour adjustment or point effect", [] {
     return TimeEffect([](Picture& after) { MapColors(BenchPicture(), after.dib, ColorAdjustTables(20, 40, -10, 5)); });
 });
 
-const BenchRow sparseFilter("Convolve7x7, Bluer (9 taps)", 4, [] { return TimeFilter(bluer); });
-const BenchRow denseFilter("Convolve7x7, Noise (dense)", 9, [] { return TimeFilter(noise); });
-const BenchRow narrowBlur("directional blur, radius 50", 9, [] { return TimeBlur(50); });
-const BenchRow wideBlur("directional blur, radius 500", 9, [] { return TimeBlur(500); });
+const BenchRow sparseFilter("Convolve7x7, Bluer (9 taps)", [] { return TimeFilter(bluer); });
+const BenchRow denseFilter("Convolve7x7, Noise (dense)", [] { return TimeFilter(noise); });
+const BenchRow narrowBlur("directional blur, radius 50", [] { return TimeBlur(50); });
+const BenchRow wideBlur("directional blur, radius 500", [] { return TimeBlur(500); });
 
 }  // namespace

@@ -16,6 +16,6 @@ double FloodFill() {
         [&] { FillPixels(flat.Pixels(), Gray(128)); });
 }
 
-const BenchRow floodFill("flood fill of a flat image", 4, FloodFill);
+const BenchRow floodFill("flood fill of a flat image", FloodFill);
 
 }  // namespace

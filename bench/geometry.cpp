@@ -5,20 +5,20 @@
 
 namespace {
 
-const BenchRow resize("resizing pixels and mask to 6000 x 4500", 5, [] {
+const BenchRow resize("resizing pixels and mask to 6000 x 4500", [] {
     const SparePages spares;
     const Picture layer = Picture::From(BenchPicture().Clone());
     return BestOfFive([&] { Require(static_cast<bool>(ResizePicture(layer, {6000, 4500}))); });
 });
 
-const BenchRow rotate("rotating a layer by 30 degrees", 8, [] {
+const BenchRow rotate("rotating a layer by 30 degrees", [] {
     const SparePages spares;
     const Picture layer = Picture::From(BenchPicture().Clone());
     return BestOfFive(
         [&] { Require(static_cast<bool>(DeformPixels(layer, MaskKind::Layer, Deformation::Rotate, 30))); });
 });
 
-const BenchRow count("counting the colours in use", 1.5,
+const BenchRow count("counting the colours in use",
                      [] { return BestOfFive([] { Require(CountUsedColours(BenchPicture().Pixels()) > 0); }); });
 
 }  // namespace

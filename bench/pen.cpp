@@ -5,7 +5,7 @@
 
 namespace {
 
-const BenchRow penSegment("pen segment of 100 pixels, with repaint", 0.7, [] {
+const BenchRow penSegment("pen segment of 100 pixels, with repaint", [] {
     BenchImage image;
     const Rect view{0, 0, 1920, 1080};
     ActiveSlot().view = {actualSizeZoom, view, view};

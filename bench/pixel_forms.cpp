@@ -2,6 +2,7 @@
 #include "common/pixels/depth.h"
 #include "common/pixels/gray.h"
 #include "common/pixels/transform.h"
+#include "common/win/files.h"
 
 namespace {
 
@@ -11,16 +12,20 @@ double TimeTransform() {
     return BestOfFive([] { Require(static_cast<bool>(TransformDib(BenchPicture(), transform))); });
 }
 
-const BenchRow flip("TransformDib, flip", 1.5, TimeTransform<Transform::Flip>);
-const BenchRow mirror("TransformDib, mirror", 1.7, TimeTransform<Transform::Mirror>);
-const BenchRow quarterTurn("TransformDib, quarter turn", 2.5, TimeTransform<Transform::QuarterTurn>);
+const BenchRow flip("TransformDib, flip", TimeTransform<Transform::Flip>);
+const BenchRow mirror("TransformDib, mirror", TimeTransform<Transform::Mirror>);
+const BenchRow quarterTurn("TransformDib, quarter turn", TimeTransform<Transform::QuarterTurn>);
 
-const BenchRow reduce("ReduceTo8Bit onto 256 colours", 10, [] {
+const BenchRow reduce("ReduceTo8Bit onto 256 colours", [] {
     const std::vector<RGBQUAD> palette = PopularColors(BenchPicture());
+    // For bench/peers.py, which maps the picture onto the same colours.
+    FileWriter file("palette.bgra");
+    file.Write({reinterpret_cast<const uint8_t*>(palette.data()), palette.size() * sizeof(RGBQUAD)});
+    Require(file.Close());
     return BestOfFive([&] { Require(static_cast<bool>(ReduceTo8Bit(BenchPicture(), palette))); });
 });
 
-const BenchRow gray("ApplyGray", 1, [] {
+const BenchRow gray("ApplyGray", [] {
     Dib target = BenchPicture().Clone();
     return BestOfFive([&] { ApplyGray(BenchPicture(), target, defaultGrayStrength); });
 });

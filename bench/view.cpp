@@ -7,7 +7,7 @@ namespace {
 
 constexpr Rect screen{0, 0, 1920, 1080};
 
-const BenchRow view("painting a 1920 x 1080 view, worst zoom", 0.6, [] {
+const BenchRow view("painting a 1920 x 1080 view, worst zoom", [] {
     BenchImage image;
     // Like a window's surface, which has 32 bits a pixel.
     const LayerHeader header = *LayerHeader::For(screen.width, screen.height, 32);

@@ -6,11 +6,17 @@ packages=(
     wine wine64 wine32:i386 fonts-wine fonts-liberation xvfb xauth openbox xdotool imagemagick
 )
 
+# And those that the benchmark compares Korvelt with, for the system's own /usr/bin/python3. Debian has no Python
+# binding of libvips of its own, so it is reached through GObject introspection.
+peer_packages=(python3-opencv python3-pil python3-numpy python3-gi gir1.2-vips-8.0)
+
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
+# install_packages [PACKAGE...]: those that are missing of these, or of `packages`.
 install_packages() {
-    local package missing=()
-    for package in "${packages[@]}"; do
+    local package missing=() wanted=("$@")
+    ((${#wanted[@]} > 0)) || wanted=("${packages[@]}")
+    for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0
