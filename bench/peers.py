@@ -371,7 +371,9 @@ def _():
 # The same indices and palette, without optimising the palette.
 @peer("GIF save", "Pillow")
 def _():
-    return saving(Image.open("picture.gif"), "saved.gif", optimize=False)
+    picture = Image.open("picture.gif")
+    picture.load()
+    return saving(picture, "saved.gif", optimize=False)
 
 
 @peer("TGA load", "Pillow")
@@ -411,7 +413,8 @@ def _():
 
 
 # In the editor, a row runs from the command to the repainted window; the peers only load or save the same
-# photograph, with the editor's settings: JPEG quality 100, zlib's level 9, and TIFF's LZW.
+# photograph, with the editor's settings: JPEG quality 100, zlib's level 9, and TIFF's LZW. libvips is asked for the
+# adaptive row filters that the others use; OpenCV packs PNG with zlib's run-length strategy, which is quicker.
 def photo_peers(kind, extension, cv2_options, pillow_options, vips_options):
     loader, saver = f"{kind.lower()}load", f"{kind.lower()}save"
     path, saved = f"photo.{extension}", f"saved.{extension}"
@@ -444,7 +447,10 @@ def photo_peers(kind, extension, cv2_options, pillow_options, vips_options):
 
 
 photo_peers("JPEG", "jpg", [cv2.IMWRITE_JPEG_QUALITY, 100], {"quality": 100}, {"Q": 100})
-photo_peers("PNG", "png", [cv2.IMWRITE_PNG_COMPRESSION, 9], {"compress_level": 9}, {"compression": 9})
+photo_peers(
+    "PNG", "png", [cv2.IMWRITE_PNG_COMPRESSION, 9], {"compress_level": 9},
+    {"compression": 9, "filter": Vips.ForeignPngFilter.ALL},
+)
 photo_peers(
     "TIFF", "tif", [cv2.IMWRITE_TIFF_COMPRESSION, 5], {"compression": "tiff_lzw"},
     {"compression": Vips.ForeignTiffCompression.LZW},
