@@ -106,6 +106,12 @@ protected:
         return dialog;
     }
 
+    // Accepts the dialog, which must have resized the photograph.
+    void Resize(const Dialog& dialog) {
+        Change([&] { dialog.Close(); });
+        EXPECT_EQ(ImageSize(), (Size{6000, 4500}));
+    }
+
     void CloseImages() {
         if (!ImageWindows().empty())
             Command(IDM_CLOSE_ALL);
@@ -137,10 +143,7 @@ TEST_F(EditorTimes, FilteringAndResizing) {
         {.prepare = [&] { Restore([&] { ApplyFilter(); }); }, .command = [&] { Undo(); }});
     Dialog resize;
     Row("editor: resizing to 6000 x 4500",
-        {.prepare = [&] { resize = AskResize(); }, .command = [&] { Change([&] { resize.Close(); }); }});
-    if (editor) {
-        ASSERT_EQ(ImageSize(), (Size{6000, 4500}));
-    }
+        {.prepare = [&] { resize = AskResize(); }, .command = [&] { Resize(resize); }});
 }
 
 // Failures go to the error output, and nothing else: the rows are the output.
