@@ -257,7 +257,7 @@ def _():
 
 
 # Korvelt's 7 x 7 kernels in integers, with their divisors. Korvelt counts what lies outside the picture as 0 and lets
-# its sums wrap around; OpenCV repeats the edge mirrored, libvips leaves the edge out, and all of them saturate.
+# its sums wrap around; OpenCV repeats the edge mirrored, libvips extends it from its edge, and all of them saturate.
 # OpenCV skips the kernel's zeros, as Korvelt does; Pillow takes no kernel over 5 x 5, so it is given Bluer's
 # 3 x 3 middle.
 bluer = numpy.zeros((7, 7), numpy.float32)
