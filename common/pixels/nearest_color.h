@@ -21,8 +21,9 @@ using IndexMap = std::array<uint8_t, 256>;
 IndexMap NearestIndexes(std::span<const RGBQUAD> from, std::span<const RGBQUAD> to);
 void RemapIndexes(ConstPixelView source, PixelView target, const IndexMap& map, ProgressStep step = nullptr);
 
-// For many colours. Colour space is cut into cells of 8 x 8 x 8; the first colour that falls into a cell works out
-// which few entries can be the nearest anywhere in it, and only those are compared from then on.
+// For many colours. Colour space is cut into regions of 32 x 32 x 32, and these into blocks of 8 x 8 x 8. The first
+// colour that falls into a region works out which few entries can be the nearest anywhere in it, and the first colour
+// of a block narrows these down for the block, and then finds the answers for all of its colours at once.
 class NearestColor {
 public:
     explicit NearestColor(std::span<const RGBQUAD> palette);
@@ -31,17 +32,33 @@ public:
     void MapRow(std::span<const Bgr> colors, std::span<uint8_t> indexes);
 
 private:
-    struct Cell {
-        uint32_t first = 0, count = 0;  // in `candidates`; no count until the cell is first used
-    };
     struct Candidate {
         Bgr color;
         uint8_t index;
     };
 
-    uint8_t Find(Bgr color);
-    Cell FillCell(Bgr color);
+    // One way of cutting colour space, with the candidates of each cube.
+    struct Cubes {
+        struct Range {
+            uint32_t first = 0, count = 0;  // in `candidates`; no count until the cube is first used
+        };
 
-    std::vector<Candidate> entries, candidates;
-    std::vector<Cell> cells;
+        int sideBits;  // the side is 2^sideBits levels
+        std::vector<Range> ranges;
+        std::vector<Candidate> candidates;
+
+        explicit Cubes(int side);  // a power of two
+        // Those of `wider`, which holds them all, that can be the nearest in the cube around `color`.
+        std::span<const Candidate> Around(Bgr color, std::span<const Candidate> wider);
+    };
+
+    // Where the answers of the block that holds `color` start.
+    uint32_t FillBlock(Bgr color);
+    // The start of a block of answers that are all `index`.
+    static uint32_t OneAnswer(uint8_t index);
+
+    std::vector<Candidate> entries;
+    Cubes regions, blocks;
+    std::vector<uint32_t> starts;  // of each block's answers; 0 until the block is first used
+    std::vector<uint8_t> answers;  // 512 for each block, red, green and blue offset from the most significant
 };

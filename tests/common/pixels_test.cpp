@@ -1,5 +1,6 @@
 #include <random>
 
+#include "common/pixels/cpu.h"
 #include "common/pixels/mask_runs.h"
 #include "common/pixels/nearest_color.h"
 #include "common/pixels/stepping.h"
@@ -116,23 +117,32 @@ TEST(Picture, IsPlacedOnACanvasFromTheTop) {
     EXPECT_EQ(RowsOf(placed.Mask()), (Rows{{0, 1, 1}, {0, 1, 1}, {1, 1, 1}}));
 }
 
-TEST(NearestColor, AgreesWithThePlatform) {
+TEST(NearestColor, AgreesWithThePlatformOnEitherPath) {
     std::mt19937 random(5);
     // Coarse channels make many ties and repeated entries.
     for (auto [count, channels] : {std::pair{2, 0xFFFFFFu}, {16, 0xC0C0C0u}, {256, 0xFFFFFFu}, {256, 0x0E0E0Eu}}) {
         std::vector<RGBQUAD> colors(count);
         for (RGBQUAD& color : colors)
             color = ToQuad(static_cast<COLORREF>(random() & channels));
-        std::vector<Bgr> samples(30000);
+        std::vector<Bgr> samples(29'999);
         for (Bgr& sample : samples)
             sample = ToBgr(static_cast<COLORREF>(random() & (random() % 2 ? 0xFFFFFF : 0x1F1F1F)));
-
-        std::vector<uint8_t> indexes(samples.size());
-        NearestColor(colors).MapRow(samples, indexes);
         const GdiObject<HPALETTE> palette = MakePalette(colors);
-        for (size_t i = 0; i < samples.size(); ++i) {
-            ASSERT_EQ(indexes[i], GetNearestPaletteIndex(palette.get(), ToColorRef(samples[i])));
-            ASSERT_EQ(indexes[i], NearestIndex(colors, samples[i]));
+
+        for (bool avx2 : {false, true}) {
+            avx2Allowed = avx2;
+            // The second time round, every block that the colours need is known.
+            NearestColor nearest(colors);
+            for (int round = 0; round < 2; ++round) {
+                std::vector<uint8_t> indexes(samples.size());
+                nearest.MapRow(samples, indexes);
+                for (size_t i = 0; i < samples.size(); ++i) {
+                    ASSERT_EQ(indexes[i], GetNearestPaletteIndex(palette.get(), ToColorRef(samples[i])))
+                        << "AVX2 " << avx2 << ", round " << round;
+                    ASSERT_EQ(indexes[i], NearestIndex(colors, samples[i]));
+                }
+            }
         }
+        avx2Allowed = true;
     }
 }
