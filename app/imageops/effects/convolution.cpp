@@ -1,17 +1,18 @@
 #include "app/imageops/effects/convolution.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <vector>
 
+#include "common/pixels/cpu.h"
 #include "common/pixels/mask_runs.h"
 #include "common/pixels/page_buffer.h"
 
 namespace {
 
 constexpr int pixelBytes = sizeof(Bgr);
-// The channel values that are worked out together.
-constexpr int blockBytes = 16;
+// The channel values that are worked out together: SSE2 takes sixteen, AVX2 twice as many.
+constexpr int blockBytes = 16, wideBlockBytes = 2 * blockBytes;
 
 // A channel's value and that of the next pixel to the right, or the weights for them. SSE2 weighs and adds four such
 // pairs in one instruction.
@@ -23,7 +24,7 @@ struct Pair {
 class PairRows {
 public:
     explicit PairRows(int rowBytes)
-        : length(int64_t{rowBytes} + 2 * margin + blockBytes),
+        : length(int64_t{rowBytes} + 2 * margin + wideBlockBytes),
           buffer(PageBuffer::Allocate(kernelSide * length * sizeof(Pair))) {}
 
     explicit operator bool() const { return static_cast<bool>(buffer); }
@@ -107,8 +108,8 @@ __m128i Divided(__m128i sums, __m128d reciprocal) {
 }
 
 // `row` is a whole number of blocks long.
-void FilterRow(std::span<const Tap> high, std::span<const Tap> low, const FilterKernel& kernel,
-               std::span<uint8_t> row) {
+void FilterRowSse2(std::span<const Tap> high, std::span<const Tap> low, const FilterKernel& kernel,
+                   std::span<uint8_t> row) {
     const __m128d reciprocal = ReciprocalOf(kernel.divisor);
     const __m128i bias = _mm_set1_epi32(kernel.bias);
     for (int at = 0; at < std::ssize(row); at += blockBytes) {
@@ -125,6 +126,50 @@ void FilterRow(std::span<const Tap> high, std::span<const Tap> low, const Filter
     }
 }
 
+// The 32-bit sums of a wide block. Its halves hold what SSE2 would hold in one of its quarters, and then in the next.
+struct WideSums {
+    __m256i quarters[4] = {};
+
+    KORVELT_AVX2 void Add(std::span<const Tap> taps, int at) {
+        for (const Tap& tap : taps) {
+            const __m256i weights = _mm256_set1_epi32(_mm_cvtsi128_si32(tap.weights));
+            auto* samples = reinterpret_cast<const __m256i*>(tap.samples + at);
+            for (__m256i& sum : quarters)
+                sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_loadu_si256(samples++), weights));
+        }
+    }
+};
+
+KORVELT_AVX2 __m128i DividedHalf(__m128i sums, __m256d reciprocal) {
+    return _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_cvtepi32_pd(sums), reciprocal));
+}
+
+KORVELT_AVX2 __m256i Divided(__m256i sums, __m256d reciprocal) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(DividedHalf(_mm256_castsi256_si128(sums), reciprocal)),
+                                   DividedHalf(_mm256_extracti128_si256(sums, 1), reciprocal), 1);
+}
+
+// The same with AVX2, for a row that is a whole number of wide blocks long.
+KORVELT_AVX2 void FilterRowAvx2(std::span<const Tap> high, std::span<const Tap> low, const FilterKernel& kernel,
+                                std::span<uint8_t> row) {
+    const __m256d reciprocal = _mm256_set1_pd((1 + 0x1p-40) / kernel.divisor);
+    const __m256i bias = _mm256_set1_epi32(kernel.bias);
+    // Packing works in halves; this puts the four bytes of each quarter's halves back in their order.
+    const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (int at = 0; at < std::ssize(row); at += wideBlockBytes) {
+        WideSums sums;
+        sums.Add(high, at);
+        for (__m256i& sum : sums.quarters)
+            sum = _mm256_slli_epi32(sum, 16);
+        sums.Add(low, at);
+        for (__m256i& sum : sums.quarters)
+            sum = _mm256_add_epi32(Divided(sum, reciprocal), bias);
+        const auto& [a, b, c, d] = sums.quarters;
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&row[at]), _mm256_permutevar8x32_epi32(bytes, inOrder));
+    }
+}
+
 }  // namespace
 
 bool Convolve(ConstPixelView source, PixelView target, MaskView mask, const FilterKernel& kernel) {
@@ -132,11 +177,13 @@ bool Convolve(ConstPixelView source, PixelView target, MaskView mask, const Filt
         return true;
     const int rowBytes = source.width * pixelBytes;
     PairRows rows(rowBytes);
-    PageBuffer filtered = PageBuffer::Allocate((int64_t{rowBytes} + blockBytes - 1) / blockBytes * blockBytes);
+    PageBuffer filtered =
+        PageBuffer::Allocate((int64_t{rowBytes} + wideBlockBytes - 1) / wideBlockBytes * wideBlockBytes);
     if (!rows || !filtered)
         return false;
 
     std::vector<Tap> high = TapsOf(kernel, HighHalf), low = TapsOf(kernel, LowHalf);
+    const bool avx2 = HasAvx2();
     for (int y = 0; y < kernelReach; ++y)
         rows.Load(source, y);
     for (int y = 0; y < source.height; ++y) {
@@ -144,7 +191,10 @@ bool Convolve(ConstPixelView source, PixelView target, MaskView mask, const Filt
         for (std::vector<Tap>* taps : {&high, &low})
             for (Tap& tap : *taps)
                 tap.samples = rows.Row(y + tap.offset.y) + tap.offset.x * pixelBytes;
-        FilterRow(high, low, kernel, filtered.Bytes());
+        if (avx2)
+            FilterRowAvx2(high, low, kernel, filtered.Bytes());
+        else
+            FilterRowSse2(high, low, kernel, filtered.Bytes());
 
         const auto write = [&](Span run) {
             std::copy_n(filtered.data() + run.begin * pixelBytes, run.Length() * pixelBytes, target.At(run.begin, y));

@@ -3,12 +3,13 @@
 
 #include "app/imageops/effects/blur.h"
 #include "app/imageops/effects/convolution.h"
+#include "common/pixels/cpu.h"
 #include "tests/support/page_shortage.h"
 #include "tests/support/pictures.h"
 
 namespace {
 
-constexpr Size sizes[] = {{1, 1}, {2, 9}, {9, 2}, {3, 3}, {16, 7}, {37, 29}, {23, 41}};
+constexpr Size sizes[] = {{1, 1}, {2, 9}, {9, 2}, {3, 3}, {16, 7}, {37, 29}, {23, 41}, {75, 5}};
 
 // About half of its pixels are masked.
 Dib RandomMask(Size size) {
@@ -56,7 +57,7 @@ Dib PlainBlur(const Dib& source, MaskView mask, int radius, BlurDirections direc
     });
 }
 
-TEST(Convolution, EqualsThePlainSumForSparseDenseAndHugeKernels) {
+TEST(Convolution, EqualsThePlainSumForSparseDenseAndHugeKernelsOnEitherPath) {
     std::mt19937 random(3);
     const auto upTo = [&](int limit) { return std::uniform_int_distribution(-limit, limit)(random); };
     for (Size size : sizes)
@@ -67,10 +68,15 @@ TEST(Convolution, EqualsThePlainSumForSparseDenseAndHugeKernels) {
                     weight = upTo(rarity) == 0 ? upTo(largest) : 0;
                 const Dib source = RandomDib(size, 24, random()), maskBits = RandomMask(size);
                 for (MaskView mask : {maskBits.Pixels(), MaskView{}}) {
-                    Dib result = source.Clone();
-                    ASSERT_TRUE(Convolve(source.Pixels(), result.Pixels(), mask, kernel));
-                    ASSERT_TRUE(PixelsMatch(result.Pixels(), PlainConvolution(source, mask, kernel).Pixels()))
-                        << size << ", weights up to " << largest;
+                    const Dib expected = PlainConvolution(source, mask, kernel);
+                    for (bool avx2 : {false, true}) {
+                        avx2Allowed = avx2;
+                        Dib result = source.Clone();
+                        ASSERT_TRUE(Convolve(source.Pixels(), result.Pixels(), mask, kernel));
+                        ASSERT_TRUE(PixelsMatch(result.Pixels(), expected.Pixels()))
+                            << size << ", weights up to " << largest << ", AVX2 " << avx2;
+                    }
+                    avx2Allowed = true;
                 }
             }
 }
