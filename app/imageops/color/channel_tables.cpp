@@ -1,6 +1,10 @@
 #include "app/imageops/color/channel_tables.h"
 
+#include <cstring>
+#include <new>
+
 #include "common/pixels/mask_runs.h"
+#include "common/pixels/page_buffer.h"
 
 namespace {
 
@@ -16,17 +20,71 @@ void MapRun(std::span<const uint8_t> source, uint8_t* target, const ChannelTable
     }
 }
 
+// Two neighbouring channels at once, the first in the low byte. Six bytes, two pixels, take three lookups where they
+// would take six. Filling the tables costs about what a quarter of a million pixels save.
+struct PairTables {
+    static constexpr int64_t worthFrom = 1 << 18;  // pixels
+
+    std::array<uint16_t, 1 << 16> blueGreen, redBlue, greenRed;
+
+    explicit PairTables(const ChannelTables& tables) {
+        for (int second = 0; second < 256; ++second)
+            for (int first = 0; first < 256; ++first) {
+                const int at = first | second << 8;
+                blueGreen[at] = static_cast<uint16_t>(tables.blue[first] | tables.green[second] << 8);
+                redBlue[at] = static_cast<uint16_t>(tables.red[first] | tables.blue[second] << 8);
+                greenRed[at] = static_cast<uint16_t>(tables.green[first] | tables.red[second] << 8);
+            }
+    }
+};
+
+uint16_t Through(const std::array<uint16_t, 1 << 16>& table, const uint8_t* source) {
+    uint16_t two;
+    std::memcpy(&two, source, sizeof(two));
+    return table[two];
+}
+
+void MapRunInPairs(std::span<const uint8_t> source, uint8_t* target, const PairTables& pairs,
+                   const ChannelTables& tables) {
+    size_t i = 0;
+    for (; i + 2 * sizeof(Bgr) <= source.size(); i += 2 * sizeof(Bgr)) {
+        const uint16_t mapped[] = {Through(pairs.blueGreen, &source[i]), Through(pairs.redBlue, &source[i + 2]),
+                                   Through(pairs.greenRed, &source[i + 4])};
+        std::memcpy(target + i, mapped, sizeof(mapped));
+    }
+    MapRun(source.subspan(i), target + i, tables);
+}
+
+// The mask may be null.
+void MapRows(ConstPixelView source, PixelView target, MaskView mask, const ChannelTables& tables) {
+    PageBuffer pairBuffer;
+    if (int64_t{source.width} * source.height >= PairTables::worthFrom)
+        pairBuffer = PageBuffer::Allocate(sizeof(PairTables));
+    // Without memory for the tables, the pixels go one channel at a time.
+    const PairTables* const pairs = pairBuffer ? new (pairBuffer.data()) PairTables(tables) : nullptr;
+    const auto map = [&](int y, Span run) {
+        if (pairs)
+            MapRunInPairs(source.Row(y, run), target.At(run.begin, y), *pairs, tables);
+        else
+            MapRun(source.Row(y, run), target.At(run.begin, y), tables);
+    };
+    for (int y = 0; y < source.height; ++y) {
+        if (!mask)
+            map(y, {0, source.width});
+        else
+            for (Span run : UnmaskedRuns(mask.Row(y)))
+                map(y, run);
+    }
+}
+
 }  // namespace
 
 void MapChannels(ConstPixelView source, PixelView target, const ChannelTables& tables) {
-    for (int y = 0; y < source.height; ++y)
-        MapRun(source.Row(y), target.At(0, y), tables);
+    MapRows(source, target, {}, tables);
 }
 
 void MapChannels(ConstPixelView source, PixelView target, MaskView mask, const ChannelTables& tables) {
-    for (int y = 0; y < source.height; ++y)
-        for (Span run : UnmaskedRuns(mask.Row(y)))
-            MapRun(source.Row(y, run), target.At(run.begin, y), tables);
+    MapRows(source, target, mask, tables);
 }
 
 void MapColors(const Dib& source, Dib& target, const ChannelTables& tables, TableEntries entries) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/imageops/color/adjustments.h"
 #include "app/imageops/color/channels.h"
 #include "tests/support/pictures.h"
@@ -19,6 +21,38 @@ Dib PaletteDib(COLORREF color) {
 
 int ShownColor(const Dib& dib) {
     return RowsOf(ShownColors(dib).Pixels())[0][0];
+}
+
+TEST(Adjustments, LargePicturesMapThroughTheTablesAsSmallOnesDo) {
+    std::mt19937 random(11);
+    ChannelTables tables;
+    for (ChannelTable* table : {&tables.blue, &tables.green, &tables.red})
+        for (uint8_t& value : *table)
+            value = static_cast<uint8_t>(random());
+    // The larger holds enough pixels for the tables of two channels.
+    for (Size size : {Size{7, 5}, {601, 439}}) {
+        const Dib source = RandomDib(size, 24, size.width), mask = RandomDib(size, 1, 3);
+        for (MaskView maskView : {mask.Pixels(), MaskView{}}) {
+            Dib expected = source.Clone();
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    if (!maskView || !*maskView.At(x, y)) {
+                        uint8_t* pixel = expected.Pixels().At(x, y);
+                        pixel[0] = tables.blue[pixel[0]];
+                        pixel[1] = tables.green[pixel[1]];
+                        pixel[2] = tables.red[pixel[2]];
+                    }
+            Dib apart = source.Clone(), inPlace = source.Clone();
+            MapChannels(source.Pixels(), apart.Pixels(), maskView, tables);
+            MapChannels(inPlace.Pixels(), inPlace.Pixels(), maskView, tables);
+            EXPECT_TRUE(PixelsMatch(apart.Pixels(), expected.Pixels())) << size;
+            EXPECT_TRUE(PixelsMatch(inPlace.Pixels(), expected.Pixels())) << size;
+            if (!maskView) {
+                MapChannels(source.Pixels(), apart.Pixels(), tables);
+                EXPECT_TRUE(PixelsMatch(apart.Pixels(), expected.Pixels())) << size;
+            }
+        }
+    }
 }
 
 TEST(Adjustments, ColorizeAndNegativeClampEachChannel) {
