@@ -92,17 +92,23 @@ TEST(Convolution, ExactQuotientsStayExactAndTheFirstWeightsLookDown) {
     }
 }
 
-TEST(Blur, EqualsThePlainMeanInEveryDirection) {
+TEST(Blur, EqualsThePlainMeanInEveryDirectionOnEitherPath) {
     for (Size size : sizes)
         for (int radius : {0, 1, 2, 7, 50})
             for (int bits = 0; bits < 8; ++bits) {
                 const BlurDirections directions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
                 const Dib source = RandomDib(size, 24, bits);
                 const Dib mask = radius == 7 ? RandomMask(size) : Dib::Allocate(size.width, size.height, 8);
-                Dib result = RandomDib(size, 24, 99);
-                ASSERT_TRUE(ApplyDirectionalBlur(source.Pixels(), result.Pixels(), mask.Pixels(), radius, directions));
-                ASSERT_TRUE(PixelsMatch(result.Pixels(), PlainBlur(source, mask.Pixels(), radius, directions).Pixels()))
-                    << size << ", radius " << radius << ", directions " << bits;
+                const Dib expected = PlainBlur(source, mask.Pixels(), radius, directions);
+                for (bool avx2 : {false, true}) {
+                    avx2Allowed = avx2;
+                    Dib result = RandomDib(size, 24, 99);
+                    ASSERT_TRUE(
+                        ApplyDirectionalBlur(source.Pixels(), result.Pixels(), mask.Pixels(), radius, directions));
+                    ASSERT_TRUE(PixelsMatch(result.Pixels(), expected.Pixels()))
+                        << size << ", radius " << radius << ", directions " << bits << ", AVX2 " << avx2;
+                }
+                avx2Allowed = true;
             }
 }
 
