@@ -38,19 +38,19 @@ struct PairTables {
     }
 };
 
-uint16_t Through(const std::array<uint16_t, 1 << 16>& table, const uint8_t* source) {
+void MapTwo(const std::array<uint16_t, 1 << 16>& table, const uint8_t* source, uint8_t* target) {
     uint16_t two;
     std::memcpy(&two, source, sizeof(two));
-    return table[two];
+    std::memcpy(target, &table[two], sizeof(two));
 }
 
 void MapRunInPairs(std::span<const uint8_t> source, uint8_t* target, const PairTables& pairs,
                    const ChannelTables& tables) {
     size_t i = 0;
     for (; i + 2 * sizeof(Bgr) <= source.size(); i += 2 * sizeof(Bgr)) {
-        const uint16_t mapped[] = {Through(pairs.blueGreen, &source[i]), Through(pairs.redBlue, &source[i + 2]),
-                                   Through(pairs.greenRed, &source[i + 4])};
-        std::memcpy(target + i, mapped, sizeof(mapped));
+        MapTwo(pairs.blueGreen, &source[i], target + i);
+        MapTwo(pairs.redBlue, &source[i + 2], target + i + 2);
+        MapTwo(pairs.greenRed, &source[i + 4], target + i + 4);
     }
     MapRun(source.subspan(i), target + i, tables);
 }
