@@ -112,11 +112,13 @@ ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t
 
 // A sum holds the pixel itself once for each direction. Adding it as often as the sums are short of `samples`, which
 // may be a negative number of times, leaves it just standing in for the missing ones.
-ROW_LOOP void WriteMeans(std::span<const int32_t> sums, std::span<const int32_t> missing, float samples,
+// The pixels are short of `missing` less `less`.
+ROW_LOOP void WriteMeans(std::span<const int32_t> sums, std::span<const int32_t> missing, int less, float samples,
                          std::span<const uint8_t> pixels, uint8_t* means) {
     for (size_t i = 0; i < pixels.size(); ++i)
         means[i] = static_cast<uint8_t>(static_cast<int>(
-            (static_cast<float>(sums[i]) + static_cast<float>(missing[i]) * static_cast<float>(pixels[i])) / samples));
+            (static_cast<float>(sums[i]) + static_cast<float>(missing[i] - less) * static_cast<float>(pixels[i])) /
+            samples));
 }
 
 // The working rows, in channel values: the sums of the row being blurred, how far its pixels are short of the samples
@@ -143,24 +145,24 @@ ROW_LOOP void BlurRows(ConstPixelView source, PixelView target, MaskView mask, i
             SumAlongRow(source.RowOf<Bgr>(y), reach, work.running, work.sums);
         else
             std::ranges::fill(work.sums, 0);
+        // The vertical count is the same along the row, and the diagonal ones are not.
         std::span<const int32_t> missing = work.along;
+        int vertically = 0;
         for (Lines& lines : crossing) {
             if (lines.slope == 0) {
                 lines.Slide(source, y, reach, work.none, work.sums);
-                const int inReach = StepsInside(y, reach, size.height);
-                for (size_t i = 0; i < missing.size(); ++i)
-                    work.missing[i] = missing[i] - inReach;
-            } else {
-                lines.Leave(source, y - reach - 1);
-                lines.Enter(source, y + reach);
-                const int32_t* const line = lines.Through(y, size.height);
-                for (size_t i = 0; i < work.sums.size(); ++i)
-                    work.sums[i] += line[i];
-                for (int x = 0; x < size.width; ++x) {
-                    const int inReach = lines.InReach({x, y}, size, reach);
-                    for (int channel = 0; channel < pixelBytes; ++channel)
-                        work.missing[x * pixelBytes + channel] = missing[x * pixelBytes + channel] - inReach;
-                }
+                vertically = StepsInside(y, reach, size.height);
+                continue;
+            }
+            lines.Leave(source, y - reach - 1);
+            lines.Enter(source, y + reach);
+            const int32_t* const line = lines.Through(y, size.height);
+            for (size_t i = 0; i < work.sums.size(); ++i)
+                work.sums[i] += line[i];
+            for (int x = 0; x < size.width; ++x) {
+                const int inReach = lines.InReach({x, y}, size, reach);
+                for (int channel = 0; channel < pixelBytes; ++channel)
+                    work.missing[x * pixelBytes + channel] = missing[x * pixelBytes + channel] - inReach;
             }
             missing = work.missing;
         }
@@ -168,7 +170,7 @@ ROW_LOOP void BlurRows(ConstPixelView source, PixelView target, MaskView mask, i
             const auto part = [&](std::span<const int32_t> values) {
                 return values.subspan(run.begin * pixelBytes, run.Length() * pixelBytes);
             };
-            WriteMeans(part(work.sums), part(missing), static_cast<float>(samples), source.Row(y, run),
+            WriteMeans(part(work.sums), part(missing), vertically, static_cast<float>(samples), source.Row(y, run),
                        target.At(run.begin, y));
         };
         const Span inner{0, size.width - 1};
