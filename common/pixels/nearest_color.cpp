@@ -44,8 +44,9 @@ int CubeOf(Bgr color, int sideBits) {
            color.blue >> sideBits;
 }
 
-// Each level's share of a colour's place among all the blocks' answers: the block, times 64, and the colour's place in
-// it, with red, green and blue offset from the most significant. Three lookups give what else takes a dozen shifts.
+// Each level's share of a colour's place among all the blocks' answers: the block, times its 512 colours, and the
+// colour's place in it, with red, green and blue offset from the most significant. Three lookups give what else takes
+// a dozen shifts.
 struct PlaceShares {
     std::array<uint32_t, 256> blue, green, red;
 };
@@ -70,7 +71,7 @@ KORVELT_AVX2 __m256i Bits(__m256i value, int shift, int mask) {
 }
 
 // Maps groups of eight colours for as long as their blocks are filled, and says how many it mapped. It reads four bytes
-// beyond each group, and so leaves at least the last ten colours alone.
+// beyond each group, and so leaves at least the last two colours alone.
 KORVELT_AVX2 size_t MapFilledAvx2(std::span<const Bgr> colors, uint8_t* indexes, const uint32_t* starts,
                                   const uint8_t* known) {
     // The colours of a group lie in the first twelve bytes of each half, and each spreads over a lane of 32 bits.
@@ -85,14 +86,14 @@ KORVELT_AVX2 size_t MapFilledAvx2(std::span<const Bgr> colors, uint8_t* indexes,
             _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(bytes)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(&colors[x + 4])), 1),
             spread);  // blue | green << 8 | red << 16
-        constexpr int low = blockSide - 1, high = blocksAcross - 1;
-        const __m256i block =
-            _mm256_or_si256(_mm256_or_si256(Bits(keys, blockBits, high),
-                                            Bits(keys, 8 + blockBits - (8 - blockBits), high << (8 - blockBits))),
-                            Bits(keys, 16 + blockBits - 2 * (8 - blockBits), high << 2 * (8 - blockBits)));
-        const __m256i place =
-            _mm256_or_si256(_mm256_or_si256(Bits(keys, 0, low), Bits(keys, 8 - blockBits, low << blockBits)),
-                            Bits(keys, 16 - 2 * blockBits, low << 2 * blockBits));
+        // What PlaceOf adds up, as the block and the place in it.
+        __m256i block{}, place{};
+        for (int channel = 0; channel < 3; ++channel) {
+            block = _mm256_or_si256(
+                block, Bits(keys, (channel + 1) * blockBits, (blocksAcross - 1) << channel * (8 - blockBits)));
+            place =
+                _mm256_or_si256(place, Bits(keys, channel * (8 - blockBits), (blockSide - 1) << channel * blockBits));
+        }
         const __m256i start = _mm256_i32gather_epi32(reinterpret_cast<const int*>(starts), block, 4);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(start, __m256i{})))
             break;

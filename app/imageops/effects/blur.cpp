@@ -61,12 +61,11 @@ struct Lines {
                 line[i] -= row[i];
     }
 
-    // How many pixels of the line through a pixel are within reach.
+    // How many pixels of the slanting line through a pixel are within reach.
     int InReach(Point pixel, Size size, int reach) const {
-        const int outside = slope == 0 ? 0 : slope > 0 ? size.width - 1 - pixel.x : pixel.x;
-        const int inside = slope == 0 ? 0 : slope > 0 ? pixel.x : size.width - 1 - pixel.x;
-        return std::min({reach, size.height - 1 - pixel.y, slope ? outside : reach}) -
-               std::max({-reach, -pixel.y, slope ? -inside : -reach}) + 1;
+        const int ahead = slope > 0 ? size.width - 1 - pixel.x : pixel.x;  // columns that it has left going down
+        const int behind = size.width - 1 - ahead;
+        return std::min({reach, size.height - 1 - pixel.y, ahead}) - std::max({-reach, -pixel.y, -behind}) + 1;
     }
 };
 
@@ -110,9 +109,8 @@ ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t
         sums[i] = after[i] - before[i];
 }
 
-// A sum holds the pixel itself once for each direction. Adding it as often as the sums are short of `samples`, which
-// may be a negative number of times, leaves it just standing in for the missing ones.
-// The pixels are short of `missing` less `less`.
+// A sum holds the pixel itself once for each direction. Adding it as often as the sums are short of `samples` (by
+// `missing` less `less`), which may be a negative number of times, leaves it just standing in for the missing ones.
 ROW_LOOP void WriteMeans(std::span<const int32_t> sums, std::span<const int32_t> missing, int less, float samples,
                          std::span<const uint8_t> pixels, uint8_t* means) {
     for (size_t i = 0; i < pixels.size(); ++i)
