@@ -78,11 +78,11 @@ std::vector<Lines> CrossingLines(Size size, BlurDirections directions) {
     return all;
 }
 
-// Sets each channel value's sum to that of the pixels of its row within reach, itself included. `running` has
-// room for the row and `reach` more pixels on either side, and one to spare.
-ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t> running, std::span<int32_t> sums) {
-    // running[3 * (reach + x) + channel] is the channel's sum over the pixels before x, which is 0 before the row and
-    // the whole row's sum after it.
+// Fills `running` so that running[3 * (reach + x) + channel] is the channel's sum over the pixels of the row before x,
+// which is 0 before the row and the whole row's sum after it. It has room for the row and `reach` more pixels on
+// either side, and one to spare. The sum of the pixels within reach of x, itself included, is then the difference of
+// two values 3 * (2 * reach + 1) apart.
+ROW_LOOP void RunningSums(std::span<const Bgr> row, int reach, std::span<int32_t> running) {
     const int width = static_cast<int>(row.size());
     std::fill_n(running.begin(), pixelBytes * (reach + 1), 0);
     __m128i sum{};
@@ -102,7 +102,11 @@ ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t
     add(_mm_setr_epi32(row.back().blue, row.back().green, row.back().red, 0));
     for (int x = width + 1; x <= width + reach + 1; ++x, at += pixelBytes)
         std::copy_n(at - pixelBytes, pixelBytes, at);
+}
 
+// Sets each channel value's sum to that of the pixels of its row within reach, itself included.
+ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t> running, std::span<int32_t> sums) {
+    RunningSums(row, reach, running);
     const int32_t* const before = running.data();
     const int32_t* const after = before + pixelBytes * (2 * reach + 1);
     for (size_t i = 0; i < sums.size(); ++i)
@@ -111,12 +115,31 @@ ROW_LOOP void SumAlongRow(std::span<const Bgr> row, int reach, std::span<int32_t
 
 // A sum holds the pixel itself once for each direction. Adding it as often as the sums are short of `samples` (by
 // `missing` less `less`), which may be a negative number of times, leaves it just standing in for the missing ones.
+ROW_LOOP uint8_t Mean(int32_t sum, int32_t missing, uint8_t pixel, float samples) {
+    return static_cast<uint8_t>(static_cast<int>(
+        (static_cast<float>(sum) + static_cast<float>(missing) * static_cast<float>(pixel)) / samples));
+}
+
 ROW_LOOP void WriteMeans(std::span<const int32_t> sums, std::span<const int32_t> missing, int less, float samples,
                          std::span<const uint8_t> pixels, uint8_t* means) {
     for (size_t i = 0; i < pixels.size(); ++i)
-        means[i] = static_cast<uint8_t>(static_cast<int>(
-            (static_cast<float>(sums[i]) + static_cast<float>(missing[i] - less) * static_cast<float>(pixels[i])) /
-            samples));
+        means[i] = Mean(sums[i], missing[i] - less, pixels[i], samples);
+}
+
+// The sums along the row, from RunningSums, and those of the vertical lines, which slide on, make the means in one pass
+// where no pixel is masked. The last pixel is not blurred, but its line moves on. No two of the arrays overlap.
+ROW_LOOP void BlurUprightRow(const int32_t* __restrict before, const int32_t* __restrict after,
+                             int32_t* __restrict line, const uint8_t* __restrict entering,
+                             const uint8_t* __restrict leaving, const int32_t* __restrict missing, int less,
+                             float samples, const uint8_t* __restrict pixels, uint8_t* __restrict means,
+                             size_t values) {
+    const size_t blurred = values - pixelBytes;
+    for (size_t i = 0; i < blurred; ++i) {
+        line[i] += entering[i] - leaving[i];
+        means[i] = Mean(after[i] - before[i] + line[i], missing[i] - less, pixels[i], samples);
+    }
+    for (size_t i = blurred; i < values; ++i)
+        line[i] += entering[i] - leaving[i];
 }
 
 // The working rows, in channel values: the sums of the row being blurred, how far its pixels are short of the samples
@@ -138,7 +161,19 @@ ROW_LOOP void BlurRows(ConstPixelView source, PixelView target, MaskView mask, i
         for (int y = 0; y < reach; ++y)
             lines.Enter(source, y);
 
+    const Span inner{0, size.width - 1};
+    // Horizontally and vertically only, a row with no pixel masked takes a pass of its own.
+    const bool upright = horizontal && crossing.size() == 1 && crossing[0].slope == 0;
     for (int y = 0; y < size.height - 1; ++y) {
+        if (upright && !(mask && NextMaskRun(mask.Row(y, inner), 0, true).Length())) {
+            RunningSums(source.RowOf<Bgr>(y), reach, work.running);
+            const auto row = [&](int at) { return at < 0 || at >= size.height ? work.none.data() : source.At(0, at); };
+            const int32_t* const before = work.running.data();
+            BlurUprightRow(before, before + pixelBytes * (2 * reach + 1), crossing[0].Through(y, size.height),
+                           row(y + reach), row(y - reach - 1), work.along.data(), StepsInside(y, reach, size.height),
+                           static_cast<float>(samples), source.At(0, y), target.At(0, y), work.along.size());
+            continue;
+        }
         if (horizontal)
             SumAlongRow(source.RowOf<Bgr>(y), reach, work.running, work.sums);
         else
@@ -171,7 +206,6 @@ ROW_LOOP void BlurRows(ConstPixelView source, PixelView target, MaskView mask, i
             WriteMeans(part(work.sums), part(missing), vertically, static_cast<float>(samples), source.Row(y, run),
                        target.At(run.begin, y));
         };
-        const Span inner{0, size.width - 1};
         if (!mask) {
             blur(inner);
             continue;

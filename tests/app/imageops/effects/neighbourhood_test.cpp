@@ -98,7 +98,10 @@ TEST(Blur, EqualsThePlainMeanInEveryDirectionOnEitherPath) {
             for (int bits = 0; bits < 8; ++bits) {
                 const BlurDirections directions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
                 const Dib source = RandomDib(size, 24, bits);
-                const Dib mask = radius == 7 ? RandomMask(size) : Dib::Allocate(size.width, size.height, 8);
+                // Some rows of the random mask are left open, as rows with no pixel masked are blurred apart.
+                Dib mask = radius == 7 ? RandomMask(size) : Dib::Allocate(size.width, size.height, 8);
+                for (int y = 0; y < size.height; y += 3)
+                    std::ranges::fill(mask.Pixels().Row(y), 0);
                 const Dib expected = PlainBlur(source, mask.Pixels(), radius, directions);
                 for (bool avx2 : {false, true}) {
                     avx2Allowed = avx2;
