@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/pixels/page_buffer.h"
 #include "common/win/files.h"
 
 namespace {
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     for (const Row& row : AllRows()) {
         if (std::string_view(row.name).find(wanted) == wanted.npos)
             continue;
+        // As in the editor, whose commands reuse the large buffers that the ones before them released.
+        const SparePages spares;
         std::printf("%-48s %8.1f\n", row.name, row.milliseconds());
         std::fflush(stdout);
     }

@@ -21,7 +21,6 @@ const BenchRow threeLayers("CompositeLayers, three blended layers", [] {
 });
 
 const BenchRow undoStep("recording an undo step", [] {
-    const SparePages spares;
     BenchImage image;
     return BestOfFive([] { Require(RecordUndo(UndoOp::Edit)); }, [] { UndoStep(UndoAction::Reset); });
 });

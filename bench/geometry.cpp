@@ -6,13 +6,11 @@
 namespace {
 
 const BenchRow resize("resizing pixels and mask to 6000 x 4500", [] {
-    const SparePages spares;
     const Picture layer = Picture::From(BenchPicture().Clone());
     return BestOfFive([&] { Require(static_cast<bool>(ResizePicture(layer, {6000, 4500}))); });
 });
 
 const BenchRow rotate("rotating a layer by 30 degrees", [] {
-    const SparePages spares;
     const Picture layer = Picture::From(BenchPicture().Clone());
     return BestOfFive(
         [&] { Require(static_cast<bool>(DeformPixels(layer, MaskKind::Layer, Deformation::Rotate, 30))); });

@@ -8,7 +8,6 @@ namespace {
 
 template <Transform transform>
 double TimeTransform() {
-    const SparePages spares;
     return BestOfFive([] { Require(static_cast<bool>(TransformDib(BenchPicture(), transform))); });
 }
 

@@ -96,7 +96,8 @@ Dib RepackDib(const Dib& source, int bitCount) {
 
 Dib ReduceTo8Bit(const Dib& source, std::span<const RGBQUAD> palette, Progress progress) {
     const std::optional<LayerHeader> header = HeaderAt(source, 8);
-    Dib result = header ? Dib::Like(*header, source.Extent()) : Dib{};
+    // Each of the two ways writes every pixel.
+    Dib result = header ? Dib::ForOverwrite(*header, source.Extent()) : Dib{};
     if (result && !KeepExactColors(source.Pixels(), result, progress))
         MapOntoPalette(source.Pixels(), result, palette, progress);
     return result;
