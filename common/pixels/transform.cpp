@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -81,7 +82,13 @@ Picture TransformPicture(const Picture& source, Transform transform, Progress pr
     return result;
 }
 
+// Whole rows go through a spare one, as copies, which move far more bytes at a time than an exchange does.
 void FlipPixels(PixelView pixels) {
-    for (int y = 0; y < pixels.height / 2; ++y)
-        std::ranges::swap_ranges(pixels.Row(y), pixels.TopDown().Row(y));
+    const PixelView upsideDown = pixels.TopDown();
+    std::vector<uint8_t> spare(pixels.Row(0).size());
+    for (int y = 0; y < pixels.height / 2; ++y) {
+        std::ranges::copy(pixels.Row(y), spare.begin());
+        std::ranges::copy(upsideDown.Row(y), pixels.Row(y).begin());
+        std::ranges::copy(spare, upsideDown.Row(y).begin());
+    }
 }
