@@ -9,8 +9,12 @@
 // A count for each colour's key. It stops at its highest value.
 using ColorHistogram = std::array<uint16_t, 65536>;
 
+constexpr int ColorKey(Bgr color) {
+    return color.red >> 3 << 11 | color.green >> 2 << 5 | color.blue >> 3;
+}
+
 inline void CountColor(ColorHistogram& histogram, Bgr color) {
-    uint16_t& count = histogram[color.red >> 3 << 11 | color.green >> 2 << 5 | color.blue >> 3];
+    uint16_t& count = histogram[ColorKey(color)];
     count += count < UINT16_MAX;
 }
 
