@@ -28,7 +28,8 @@ bool ReplaceLayers(std::vector<Picture> pictures, int depth) {
 
     Slot& slot = ActiveSlot();
     if (const size_t bytes = pictures.front().dib.bits.size(); bytes != slot.displayBuffer.size()) {
-        PageBuffer display = PageBuffer::Allocate(bytes);
+        // The composite below fills it.
+        PageBuffer display = PageBuffer::ForOverwrite(bytes);
         if (!display)
             return false;
         slot.displayBuffer = std::move(display);
