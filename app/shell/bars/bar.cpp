@@ -118,6 +118,17 @@ void EnableBarButton(BarRecord& bar, int button, bool enable) {
     ChangeButton(bar, bar.disabled, button, !enable);
 }
 
+void EnableBarButtons(BarRecord& bar, int first, int last, bool enable) {
+    bool changed = false;
+    for (int button = first; button <= last; ++button)
+        if (bar.design.buttons[button].kind != ButtonKind::Separator && bar.disabled[button] == enable) {
+            bar.disabled[button] = !enable;
+            changed = true;
+        }
+    if (changed)
+        RedrawBar(bar);
+}
+
 void SetBarButtonState(BarRecord& bar, int button, bool pressed) {
     ChangeButton(bar, bar.pressed, button, pressed);
 }

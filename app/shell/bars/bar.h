@@ -93,6 +93,8 @@ void EnableBarButton(BarRecord& bar, int button, bool enable);
 void SetBarButtonState(BarRecord& bar, int button, bool pressed);
 // Latches a button and releases the rest of its groups, without acting.
 void LatchBarButton(BarRecord& bar, int button);
+// The buttons from `first` to `last`, but the separators, drawn in one go.
+void EnableBarButtons(BarRecord& bar, int first, int last, bool enable);
 
 void RedrawBar(const BarRecord& bar);
 void RedrawBarButton(const BarRecord& bar, std::optional<int> button);

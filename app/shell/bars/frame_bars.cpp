@@ -19,12 +19,6 @@ void ToggleBarVisible(BarRecord& bar) {
     RelayoutFrame();
 }
 
-void EnableButtons(BarRecord& bar, int first, int last, bool enable) {
-    for (int button = first; button <= last; ++button)
-        if (bar.design.buttons[button].kind != ButtonKind::Separator)
-            EnableBarButton(bar, button, enable);
-}
-
 }  // namespace
 
 bool RegisterBarClasses() {
@@ -75,10 +69,10 @@ bool IsBarShown(FrameBar bar) {
 }
 
 void EnableToolBarButtons(bool enable) {
-    EnableButtons(toolBar, saveImageButton, cutSelectionButton, enable);
-    EnableButtons(toolBar, zoomModeButton, bitsPerPixelButton, enable);
-    EnableButtons(styleBar, penToolButton, colorMapButton, enable);
-    EnableButtons(paletteBar, colorsUpButton, colorsDownButton, enable);
+    EnableBarButtons(toolBar, saveImageButton, cutSelectionButton, enable);
+    EnableBarButtons(toolBar, zoomModeButton, bitsPerPixelButton, enable);
+    EnableBarButtons(styleBar, penToolButton, colorMapButton, enable);
+    EnableBarButtons(paletteBar, colorsUpButton, colorsDownButton, enable);
     UpdateUndoButtons();
 }
 
