@@ -49,9 +49,15 @@ void ShowNeededScrollBars(Slot& slot) {
     const Size room{area.width + (style & WS_VSCROLL ? bars.width : 0),
                     area.height + (style & WS_HSCROLL ? bars.height : 0)};
     const Size taken = ScrollBarRoom(slot.view.ToWindow(slot.slotSize()), room, bars);
-    slot.scrollBarsShown = {.horizontal = taken.height > 0, .vertical = taken.width > 0};
-    ShowScrollBar(slot.slotWindow, SB_HORZ, slot.scrollBarsShown.horizontal);
-    ShowScrollBar(slot.slotWindow, SB_VERT, slot.scrollBarsShown.vertical);
+    auto& shown = slot.scrollBarsShown;
+    shown = {.horizontal = taken.height > 0, .vertical = taken.width > 0};
+    // Each change of the frame lays the window out anew, so both bars change at once where they can.
+    if (shown.horizontal == shown.vertical) {
+        ShowScrollBar(slot.slotWindow, SB_BOTH, shown.horizontal);
+    } else {
+        ShowScrollBar(slot.slotWindow, SB_HORZ, shown.horizontal);
+        ShowScrollBar(slot.slotWindow, SB_VERT, shown.vertical);
+    }
 }
 
 void SetScrollBar(HWND window, int bar, bool shown, int length, int page, int position) {
