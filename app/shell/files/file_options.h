@@ -26,7 +26,8 @@ struct CompressionOptions {
     int gifColor = 0;
     int lastPage = 0;  // of the dialog, 0 to 3
 };
-inline CompressionOptions compressionOptions;
+// Aligned as every file that copies it in wide pieces would align it, so that all agree on its size.
+alignas(8) inline CompressionOptions compressionOptions;
 
 // In milliseconds.
 inline int captureDelay = 1000;
