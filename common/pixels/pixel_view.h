@@ -65,6 +65,14 @@ bool SamePixels(ConstPixelView a, ConstPixelView b);
 
 // A one-byte view takes the first byte of the colour.
 void FillPixels(PixelView target, Bgr color);
+void FillRow(std::span<Bgr> row, Bgr color);
+
+// The ends of the run of `color` in a row: the first pixel from `from` on that has another colour, or the row's length;
+// and the lowest column from which every pixel before `to` has the colour.
+int ColorRunEnd(std::span<const Bgr> row, int from, Bgr color);
+int ColorRunEnd(std::span<const uint8_t> row, int from, uint8_t color);
+int ColorRunBegin(std::span<const Bgr> row, int to, Bgr color);
+int ColorRunBegin(std::span<const uint8_t> row, int to, uint8_t color);
 void FillBytes(PixelView target, uint8_t value);
 // Zeros become ones, and all else zeros.
 void InvertMask(PixelView mask);

@@ -1,5 +1,7 @@
 #include "libs/dibkit/region.h"
 
+#include <bit>
+
 namespace {
 
 struct Run {
@@ -39,14 +41,9 @@ struct Search {
 
     // The pixel with its neighbours of the same colour in the row, where the style lets a fill spread sideways.
     Span RunAround(std::span<const Pixel> row, int x) const {
-        Span run{x, x + 1};
         if (style == FillStyle::Diagonals)
-            return run;
-        while (run.begin > 0 && row[run.begin - 1] == color)
-            --run.begin;
-        while (run.end < pixels.width && row[run.end] == color)
-            ++run.end;
-        return run;
+            return {x, x + 1};
+        return {ColorRunBegin(row, x, color), ColorRunEnd(row, x + 1, color)};
     }
 
     // Reaches the runs of a row that have a pixel in these columns. Row and columns may lie outside the image.
@@ -54,15 +51,14 @@ struct Search {
         if (y < 0 || y >= pixels.height)
             return true;
         const std::span<const Pixel> row = pixels.RowOf<Pixel>(y);
-        const std::span<uint8_t> reached = region.Row(y);
         for (int x = std::max(columns.begin, 0), end = std::min(columns.end, pixels.width); x < end;) {
-            if (reached[x]) {
-                x = NextMaskRun(reached.first(end), x, true).end;
+            if (region.Reached(y, x)) {
+                x = region.Find(y, x, end, false);
             } else if (row[x] != color) {
                 ++x;
             } else {
                 const Span run = RunAround(row, x);
-                std::ranges::fill(reached.subspan(run.begin, run.Length()), 1);
+                region.Mark(y, run);
                 region.firstRow = std::min(region.firstRow, y);
                 region.lastRow = std::max(region.lastRow, y);
                 if (!next.Add({y, run}))
@@ -100,15 +96,46 @@ template <typename Pixel>
 void ReachEverywhere(ConstPixelView pixels, Pixel color, Region& region) {
     region.firstRow = 0;
     region.lastRow = pixels.height - 1;
-    for (int y = 0; y < pixels.height; ++y)
-        std::ranges::transform(pixels.RowOf<Pixel>(y), region.Row(y).begin(),
-                               [=](Pixel pixel) { return pixel == color; });
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::span<const Pixel> row = pixels.RowOf<Pixel>(y);
+        for (int x = 0; x < pixels.width; ++x)
+            if (row[x] == color) {
+                const int end = ColorRunEnd(row, x, color);
+                region.Mark(y, {x, end});
+                x = end;
+            }
+    }
 }
 
 }  // namespace
 
+Region Region::Of(Size extent, int seedRow) {
+    return {PageBuffer::Allocate(int64_t{WordsPerRow(extent.width)} * extent.height * sizeof(uint32_t)), extent.width,
+            seedRow, seedRow};
+}
+
+void Region::Mark(int y, Span run) {
+    const std::span<uint32_t> words = Row(y);
+    for (int x = run.begin; x < run.end;) {
+        const int bit = x % wordBits, count = std::min(wordBits - bit, run.end - x);
+        words[x / wordBits] |= (count == wordBits ? ~0u : (1u << count) - 1) << bit;
+        x += count;
+    }
+}
+
+int Region::Find(int y, int x, int end, bool reached) {
+    const std::span<const uint32_t> words = Row(y);
+    const uint32_t flip = reached ? 0 : ~0u;
+    while (x < end) {
+        if (const uint32_t bits = (words[x / wordBits] ^ flip) >> (x % wordBits))
+            return std::min(end, x + std::countr_zero(bits));
+        x = (x / wordBits + 1) * wordBits;
+    }
+    return end;
+}
+
 Region FindRegion(ConstPixelView pixels, Point seed, FillStyle style) {
-    Region region{PageBuffer::Allocate(int64_t{pixels.width} * pixels.height), pixels.width, seed.y, seed.y};
+    Region region = Region::Of(pixels.Extent(), seed.y);
     if (!region)
         return {};
 
@@ -119,7 +146,7 @@ Region FindRegion(ConstPixelView pixels, Point seed, FillStyle style) {
         if (style == FillStyle::Everywhere)
             ReachEverywhere(pixels, color, region);
         else
-            region.Row(seed.y)[seed.x] = 1;
+            region.Mark(seed.y, {seed.x, seed.x + 1});
         return true;
     });
     return complete ? std::move(region) : Region{};

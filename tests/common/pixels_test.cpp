@@ -46,6 +46,45 @@ TEST(MaskRuns, FindRunsAcrossVectorBoundaries) {
     EXPECT_EQ(runs, (Rows{{1, 15}, {18, 49}, {0, 1}, {15, 18}, {49, 50}}));
 }
 
+// Rows of every length up to three blocks, with a run of one colour broken by colours that share all but one byte.
+TEST(ColorRuns, EndWhereAPlainWalkEnds) {
+    std::mt19937 random(11);
+    const Bgr color{10, 20, 30};
+    const Bgr others[] = {{11, 20, 30}, {10, 21, 30}, {10, 20, 31}, {20, 30, 10}};
+    for (int width = 1; width <= 150; ++width) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<Bgr> row(width, color);
+            std::vector<uint8_t> bytes(width, 10);
+            for (int breaks = random() % 3; breaks > 0; --breaks) {
+                const int x = random() % width;
+                row[x] = others[random() % 4];
+                bytes[x] = 11;
+            }
+            const int x = random() % width;
+            const auto plainEnd = [&](auto& pixels, auto value) {
+                int end = x;
+                while (end < width && pixels[end] == value)
+                    ++end;
+                return end;
+            };
+            const auto plainBegin = [&](auto& pixels, auto value) {
+                int begin = x;
+                while (begin > 0 && pixels[begin - 1] == value)
+                    --begin;
+                return begin;
+            };
+            ASSERT_EQ(ColorRunEnd(std::span<const Bgr>(row), x, color), plainEnd(row, color)) << width << " " << x;
+            ASSERT_EQ(ColorRunBegin(std::span<const Bgr>(row), x, color), plainBegin(row, color)) << width << " " << x;
+            ASSERT_EQ(ColorRunEnd(std::span<const uint8_t>(bytes), x, 10), plainEnd(bytes, 10)) << width << " " << x;
+            ASSERT_EQ(ColorRunBegin(std::span<const uint8_t>(bytes), x, 10), plainBegin(bytes, 10)) << width;
+        }
+        std::vector<Bgr> filled(width + 1, Bgr{1, 2, 3});
+        FillRow(std::span(filled).first(width), color);
+        ASSERT_EQ(std::ranges::count(filled, color), width);
+        ASSERT_EQ(filled.back(), (Bgr{1, 2, 3}));
+    }
+}
+
 TEST(SparePages, ServeTheNextRequestOfTheirSizeAndThenGoBack) {
     EXPECT_TRUE(IsReleased(Released(large)));
     const uint8_t* kept;

@@ -47,10 +47,12 @@ void FillPixelByPixel(Rows& rows, Point at, int color, FillStyle style) {
 TEST(FloodFill, AgreesWithAPixelByPixelWalkThroughMazes) {
     std::mt19937 random;
     for (int maze = 0; maze < 300; ++maze) {
-        Rows rows(23, std::vector<int>(41));
+        // Widths either side of whole words of the search's bit map.
+        const int width = 30 + maze % 50;
+        Rows rows(23, std::vector<int>(width));
         for (auto& row : rows)
             std::ranges::generate(row, [&] { return random() % 100 < 35; });
-        const Point seed{maze % 41, maze % 23};
+        const Point seed{maze % width, maze % 23};
         const auto style = static_cast<FillStyle>(maze % 3);
 
         Picture picture{DibOf(maze % 2 ? 8 : 24, rows)};
