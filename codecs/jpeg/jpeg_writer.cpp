@@ -3,6 +3,7 @@
 #include "codecs/exchange.h"
 #include "codecs/jpeg/jpeg_codec.h"
 #include "codecs/jpeg/jpeg_errors.h"
+#include "codecs/jpeg/jpeg_smoothing.h"
 #include "common/win/files.h"
 #include "common/win/text.h"
 
@@ -45,6 +46,7 @@ void Describe(jpeg_compress_struct& jpeg, ConstPixelView rows, int quality, int 
 void Compress(jpeg_compress_struct& jpeg, ConstPixelView rows, std::span<const uint8_t> comment) {
     constexpr boolean writeAllTables = TRUE;
     jpeg_start_compress(&jpeg, writeAllTables);
+    SmoothQuickly(jpeg);
     jpeg_write_marker(&jpeg, JPEG_COM, comment.data(), static_cast<unsigned>(comment.size()));
     for (int y = 0; y < rows.height; ++y) {
         JSAMPLE* line = const_cast<JSAMPLE*>(rows.At(0, y));

@@ -59,7 +59,11 @@ build_library() {
     prefix=$(dependency_folder "$bits")
     shift 2
     rm -rf "$work"
+    # The 32-bit compiler's default is a processor without SSE2, which the program requires anyway.
+    local flags=
+    ((bits == 64)) || flags="-msse2 -mfpmath=sse -mstackrealign"
     quietly cmake -S "$source" -B "$work" -G Ninja --toolchain "$(toolchain "$bits")" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR:PATH=lib -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF -DZLIB_USE_STATIC_LIBS=ON "$@"
     quietly cmake --build "$work" --target install
@@ -78,6 +82,8 @@ build_dependencies() {
         say "Building the dependencies for $bits bits"
         build_library "$bits" "$sources/libpng1.6" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
         build_library "$bits" "$sources/libjpeg-turbo" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
+        # The JPEG writer replaces one of libjpeg's modules, which this header describes.
+        cp "$sources/libjpeg-turbo/jpegint.h" "$prefix/include/"
         build_library "$bits" "$sources/tiff" -Dtiff-{tools,tests,contrib,docs}=OFF \
             -D{cxx,jbig,lerc,libdeflate,lzma,webp,zstd}=OFF
         build_library "$bits" /usr/src/googletest -DBUILD_GMOCK=OFF
