@@ -60,9 +60,9 @@ struct FullSmoothing {
             // Each difference is paired with 2, which the weights turn into the 32768 that rounds.
             const __m128i difference = _mm_sub_epi16(neighbours, _mm_slli_epi16(member, 3));
             const __m128i two = _mm_set1_epi16(2);
-            const __m128i low = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(difference, two), weights), 16);
-            const __m128i high32 = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(difference, two), weights), 16);
-            halves[high] = _mm_add_epi16(member, _mm_packs_epi32(low, high32));
+            const __m128i firstFour = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(difference, two), weights), 16);
+            const __m128i lastFour = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(difference, two), weights), 16);
+            halves[high] = _mm_add_epi16(member, _mm_packs_epi32(firstFour, lastFour));
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(halves[0], halves[1]));
     }
