@@ -1,4 +1,5 @@
 #include <bit>
+#include <random>
 
 #include "tests/libs/dibkit/harness.h"
 
@@ -12,6 +13,22 @@ TEST(PopularPalette, RanksReducedColorsByCountThenByKey) {
     const Colors colors = PaletteOf(DibOf(24, {{0xFFFFFF, 0x102030, 0x172337}, {0x800000, 0x008000, 0x112131}}));
     EXPECT_EQ(colors.size(), 256u);
     EXPECT_EQ(First(6, colors), (Colors{0x102030, 0x008000, 0x800000, 0xF8FCF8, 0x000000, 0x000008}));
+}
+
+// Forty colours that the key keeps whole, the nth of them on n pixels strewn over rows of an odd width.
+TEST(PopularPalette, CountsEveryPixelWhereverItLies) {
+    std::mt19937 random(3);
+    Colors colors, strewn;
+    for (int n = 1; n <= 40; ++n) {
+        colors.push_back(static_cast<COLORREF>(random() & 0xF8FCF8));
+        strewn.insert(strewn.end(), n, colors.back());
+    }
+    std::ranges::shuffle(strewn, random);
+    Rows rows(20);
+    for (size_t i = 0; i < strewn.size(); ++i)
+        rows[i / 41].push_back(static_cast<int>(strewn[i]));
+    std::ranges::reverse(colors);
+    EXPECT_EQ(First(40, PaletteOf(DibOf(24, rows))), colors);
 }
 
 TEST(PopularPalette, CountsStopAtTheirLimit) {
