@@ -53,6 +53,11 @@ BenchRow::BenchRow(const char* name, double (*milliseconds)()) {
     AllRows().push_back({name, milliseconds});
 }
 
+// As in the editor, the libraries share the program's spare pages.
+extern "C" __declspec(dllexport) const void* KorveltSparePages() {
+    return SparePages::Shared();
+}
+
 // Prints each row whose name contains the argument, as bench/peers.py reads them.
 int main(int argc, char** argv) {
     const std::string_view wanted = argc > 1 ? argv[1] : "";

@@ -59,7 +59,8 @@ double Loading() {
         LayerHeader header{};
         uint8_t* const bits = reader(path, HeaderBlock(header));
         Require(bits != nullptr);
-        ReleasePages(bits);
+        // As the editor takes them over, and releases them when it is done.
+        const PageBuffer pixels = PageBuffer::Adopt(bits, header.biSizeImage);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <mutex>
 
@@ -78,6 +79,29 @@ struct Spares {
 
 Spares spares;
 
+// What a module asks of the spares that serve it.
+struct Pool {
+    void* (*take)(size_t size);
+    bool (*keep)(void* pages, size_t size);
+    bool (*releaseAll)();
+};
+
+constexpr Pool ownPool{
+    [](size_t size) { return spares.Take(size); },
+    [](void* pages, size_t size) { return spares.Keep(pages, size); },
+    [] { return spares.ReleaseAll(); },
+};
+
+// The program's spares where it shares them, and otherwise the module's own.
+const Pool& Serving() {
+    static const Pool* const pool = [] {
+        const auto shared =
+            std::bit_cast<const void* (*)()>(GetProcAddress(GetModuleHandle(nullptr), "KorveltSparePages"));
+        return shared ? static_cast<const Pool*>(shared()) : &ownPool;
+    }();
+    return *pool;
+}
+
 size_t InWholePages(size_t bytes) {
     return (bytes + pageBytes - 1) & ~(pageBytes - 1);
 }
@@ -85,18 +109,18 @@ size_t InWholePages(size_t bytes) {
 // Pages that may hold anything.
 void* TakePages(size_t bytes, bool& fresh) {
     fresh = false;
-    if (void* const pages = spares.Take(InWholePages(bytes)))
+    if (void* const pages = Serving().take(InWholePages(bytes)))
         return pages;
     fresh = true;
     const auto ask = [=] { return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); };
     void* pages = ask();
-    return pages || !spares.ReleaseAll() ? pages : ask();
+    return pages || !Serving().releaseAll() ? pages : ask();
 }
 
 }  // namespace
 
 PageBuffer::~PageBuffer() {
-    if (!spares.Keep(pages, InWholePages(length)))
+    if (!Serving().keep(pages, InWholePages(length)))
         ReleasePages(pages);
 }
 
@@ -156,4 +180,8 @@ std::optional<uint32_t> SparePages::HeldFor() {
 
 void SparePages::Release() {
     spares.ReleaseAll();
+}
+
+const void* SparePages::Shared() {
+    return &ownPool;
 }

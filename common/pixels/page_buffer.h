@@ -57,7 +57,9 @@ void ReleasePages(void* pages);
 // Touching fresh pages costs several times what a copy into pages in use does. While a SparePages lives, the few
 // buffers of a megabyte or more that the module released last are kept for its next requests of their size. They go
 // back to the system when the last SparePages ends, at Release, and when the system refuses a request, which is then
-// made once more.
+// made once more. A program that exports Shared() as KorveltSparePages has its libraries keep their buffers among its
+// own spares too:
+//     extern "C" __declspec(dllexport) const void* KorveltSparePages() { return SparePages::Shared(); }
 class SparePages {
 public:
     SparePages();
@@ -68,4 +70,5 @@ public:
     // How long the oldest of them has been kept, in milliseconds; nothing when none is.
     static std::optional<uint32_t> HeldFor();
     static void Release();
+    static const void* Shared();
 };

@@ -2,6 +2,11 @@
 #include "tests/codecs/variants.h"
 #include "tests/support/page_shortage.h"
 
+// This program shares its spare pages with the libraries, as the editor does.
+extern "C" __declspec(dllexport) const void* KorveltSparePages() {
+    return SparePages::Shared();
+}
+
 namespace {
 
 using Readers = CodecTest;
@@ -94,6 +99,23 @@ TEST_F(Readers, GiveNothingOrTheWholePictureWhenMemoryRunsOut) {
             }
         }
     }
+}
+
+// A picture that the program released serves the library's next one of its size, which comes out as from fresh pages.
+TEST_F(Readers, TakeThePagesThatTheProgramKept) {
+    const Dib dib = RandomDib({699, 600}, 24);
+    ASSERT_TRUE(TGASave("a.tga", HeaderBlock(dib.header), dib.bits.data()));
+    const SparePages spares;
+    const auto read = [] {
+        LayerHeader header{};
+        uint8_t* const bits = TGALoad("a.tga", HeaderBlock(header));
+        return PageBuffer::Adopt(bits, header.biSizeImage);
+    };
+    const PageBuffer fresh = read();
+    const uint8_t* const released = read().data();
+    const PageBuffer again = read();
+    EXPECT_EQ(again.data(), released);
+    EXPECT_TRUE(std::ranges::equal(again.Bytes(), fresh.Bytes()));
 }
 
 }  // namespace
