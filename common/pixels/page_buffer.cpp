@@ -15,7 +15,8 @@ namespace {
 
 constexpr size_t pageBytes = 4096, smallestSpare = size_t{1} << 20;
 
-// Two pictures, each with its mask, are the most that one step of work releases and asks for again.
+// Closing a picture releases five: its pixels and mask, those of its undo step, and what shows it. Opening the next
+// one asks for the same again, and a library reads its file into one more.
 struct Spares {
     struct Spare {
         void* pages = nullptr;
@@ -25,7 +26,7 @@ struct Spares {
 
     std::mutex lock;
     std::atomic<int> keepers;
-    std::array<Spare, 4> kept;  // the latest last
+    std::array<Spare, 6> kept;  // the latest last
 
     // Pages of the size, if one is kept.
     void* Take(size_t size) {

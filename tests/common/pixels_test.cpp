@@ -106,7 +106,7 @@ TEST(SparePages, ServeTheNextRequestOfTheirSizeAndThenGoBack) {
     // A few are kept, the latest.
     const SparePages spares;
     std::vector<const uint8_t*> released;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 8; ++i)
         released.push_back(Released(large + i * 4096));
     EXPECT_EQ(std::ranges::count_if(released, IsReleased), 2);
     EXPECT_TRUE(IsReleased(released[0]) && IsReleased(released[1]));
