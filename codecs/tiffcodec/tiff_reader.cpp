@@ -143,6 +143,7 @@ Dib ReadTiff(std::span<const uint8_t> file, const char* name) {
 }  // namespace
 
 uint8_t* __cdecl _TIFFLoad(const char* path, HGLOBAL header) {
+    const TiffMessages messages;
     const std::optional<PageBuffer> file = ReadWholeFile(path);
     return file ? HandOver(ReadTiff(file->Bytes(), path), header) : nullptr;
 }

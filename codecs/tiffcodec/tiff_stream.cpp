@@ -56,28 +56,54 @@ int OnMap(thandle_t handle, void** bytes, toff_t* size) {
     return !source.empty();
 }
 
-// libtiff tells the user what it finds wrong with a file, in a box titled with the file or the routine concerned.
-void ShowLibraryMessage(const char* module, const char* kind, UINT icon, const char* format, va_list arguments) {
+TiffMessages* gathering = nullptr;
+
+void Show(const TiffMessages::Message& message) {
+    MessageBox(nullptr, message.text.c_str(), message.caption.c_str(),
+               MB_OK | (message.error ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+}
+
+// libtiff names the file or the routine concerned, which titles the box.
+template <bool error>
+void Gather(const char* module, const char* format, va_list arguments) {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, arguments);
-    const std::string caption = Format("%s %s", module ? module : "LIBTIFF", kind);
-    MessageBox(nullptr, text, caption.c_str(), MB_OK | icon);
-}
-
-void ShowWarning(const char* module, const char* format, va_list arguments) {
-    ShowLibraryMessage(module, "Warning", MB_ICONINFORMATION, format, arguments);
-}
-
-void ShowError(const char* module, const char* format, va_list arguments) {
-    ShowLibraryMessage(module, "Error", MB_ICONEXCLAMATION, format, arguments);
+    TiffMessages::Message message{Format("%s %s", module ? module : "LIBTIFF", error ? "Error" : "Warning"), text,
+                                  error};
+    if (gathering)
+        gathering->Note(std::move(message));
+    else
+        Show(message);
 }
 
 }  // namespace
 
 Tiff OpenTiff(TiffStream& stream, const char* name) {
     // Built for this system, libtiff would only print its messages, where nobody sees them.
-    TIFFSetErrorHandler(ShowError);
-    TIFFSetWarningHandler(ShowWarning);
+    TIFFSetErrorHandler(Gather<true>);
+    TIFFSetWarningHandler(Gather<false>);
     return Tiff(TIFFClientOpen(name, stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek, OnClose, OnSize,
                                OnMap, nullptr));
+}
+
+TiffMessages::TiffMessages() {
+    gathering = this;
+}
+
+TiffMessages::~TiffMessages() {
+    gathering = nullptr;
+    std::optional<Message>& shown = firstError ? firstError : firstWarning;
+    if (!shown)
+        return;
+    if (const int more = count - 1; more > 0)
+        shown->text += more == 1 ? "\n\nThere was 1 more message about this file."
+                                 : Format("\n\nThere were %d more messages about this file.", more);
+    Show(*shown);
+}
+
+void TiffMessages::Note(Message message) {
+    ++count;
+    std::optional<Message>& first = message.error ? firstError : firstWarning;
+    if (!first)
+        first = std::move(message);
 }

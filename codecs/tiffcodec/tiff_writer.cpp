@@ -78,6 +78,7 @@ BOOL __cdecl _TIFFSave(const char* path, HGLOBAL header, const uint8_t* bits, in
     const std::optional<LayerHeader> source = SourceHeader(header, bits);
     if (!source || !IsFileDepth(source->biBitCount) || !std::in_range<uint16_t>(compression))
         return FALSE;
+    const TiffMessages messages;
     FileWriter file(path);
     return file && WriteTiff(file, path, *source, bits, compression) && file.Close();
 }

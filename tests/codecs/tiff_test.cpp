@@ -11,23 +11,35 @@ using Tiff = CodecTest;
 // The values of each tag, all of 16 bits.
 using Fields = std::map<int, std::vector<int>>;
 
-// A file of one strip or tile.
-Bytes File(Fields fields, Bytes data) {
+// A file of strips, or of tiles, in the order of their places in the picture.
+Bytes File(Fields fields, const std::vector<Bytes>& pieces) {
     constexpr int dataOffset = 8;
     const bool tiled = fields.contains(TIFFTAG_TILEWIDTH);
-    fields[tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS] = {dataOffset};
-    fields[tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS] = {static_cast<int>(data.size())};
+    Bytes data;
+    std::vector<int>& offsets = fields[tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS];
+    std::vector<int>& sizes = fields[tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS];
+    for (const Bytes& piece : pieces) {
+        offsets.push_back(dataOffset + static_cast<int>(data.size()));
+        sizes.push_back(static_cast<int>(piece.size()));
+        data = data + piece;
+    }
 
     Bytes directory = Words({static_cast<int>(fields.size())});
     for (const auto& [tag, values] : fields) {
         const int count = static_cast<int>(values.size());
         const int valueOrOffset = count == 1 ? values[0] : dataOffset + static_cast<int>(data.size());
         directory = directory + Words({tag, TIFF_SHORT, count, 0, valueOrOffset, 0});
-        for (int value : values)
-            data = data + Words({value});
+        if (count > 1)
+            for (int value : values)
+                data = data + Words({value});
     }
     return Text("II") + Words({TIFF_VERSION_CLASSIC, dataOffset + static_cast<int>(data.size()), 0}) + data +
            directory + Bytes(4);
+}
+
+// A file of one strip or tile.
+Bytes File(Fields fields, Bytes data) {
+    return File(std::move(fields), std::vector<Bytes>{std::move(data)});
 }
 
 Fields Layout(Size size, int bits, Fields more = {}) {
@@ -129,6 +141,32 @@ TEST_F(Tiff, ACompressionThatDoesNotSuitThePictureFails) {
         EXPECT_FALSE(Save(RandomDib({9, 5}, depth), depth, compression)) << compression << ", " << depth << " bits";
         EXPECT_NE(messages.Take(), "") << "libtiff tells why";
     }
+}
+
+// A damaged file can give libtiff hundreds of things to say. The user is told the first, and how many more there were.
+TEST_F(Tiff, AFileBringsUpOneBoxAtMost) {
+    Fields privateTags = Layout({20, 10}, 8);
+    for (int tag = 65000; tag < 65300; ++tag)
+        privateTags[tag] = {tag % 7};
+    const Loaded tagged = Load(tiff, File(privateTags, Bytes(200, 9)));
+    EXPECT_EQ(tagged.Values(), Rows(10, std::vector(20, 9))) << "private tags do not harm the picture";
+    EXPECT_EQ(std::ranges::count(tagged.messages, '|'), 0) << tagged.messages;
+    EXPECT_TRUE(tagged.messages.starts_with("Unknown field with tag 65000")) << tagged.messages;
+    EXPECT_TRUE(tagged.messages.ends_with("\n\nThere were 299 more messages about this file.")) << tagged.messages;
+
+    constexpr int height = 1536;
+    const Loaded broken = Load(
+        tiff,
+        File(Layout({3, height}, 8, {{TIFFTAG_COMPRESSION, {COMPRESSION_ADOBE_DEFLATE}}, {TIFFTAG_ROWSPERSTRIP, {1}}}),
+             std::vector(height, Bytes{0x78, 0x9C, 1, 2})));
+    EXPECT_FALSE(broken);
+    EXPECT_NE(broken.messages, "");
+    EXPECT_EQ(std::ranges::count(broken.messages, '|'), 0) << broken.messages;
+
+    // Writing is told of as reading is.
+    MessageLog messages("tiffcodec.dll");
+    EXPECT_FALSE(Save(RandomDib({9, 5}, 8), 8, COMPRESSION_JPEG));
+    EXPECT_EQ(std::ranges::count(messages.Take(), '|'), 0);
 }
 
 }  // namespace
