@@ -61,17 +61,17 @@ int WINAPI gifout(const char* path, HGLOBAL header, const uint8_t* bits, BYTE tr
     if (!file)
         return gifCannotCreate;
 
-    // A failure is put down to the part that was being written when the disk refused it, and ends the writing.
+    // Each part is written out before the next, so that a failure is put down to the part that the disk refused.
     WriteScreen(file, *source);
-    if (!file)
+    if (!file.Flush())
         return gifCannotCreate;
     if (noTransparency != 1)
         WriteTransparency(file, transparentIndex);
     WriteDescriptor(file, source->Extent());
-    if (!file)
+    if (!file.Flush())
         return gifCannotDescribe;
     file.Write(BytesOf(codeSize));
-    if (!file)
+    if (!file.Flush())
         return gifCannotStart;
     WritePixels(file, encoder, IndexRows(*source, bits).TopDown(), {begin, step, end});
     file.Write(BytesOf(GifBlock::Trailer));

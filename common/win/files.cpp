@@ -76,9 +76,10 @@ void FileWriter::WriteThrough(std::span<const uint8_t> bytes) {
         file.reset();
 }
 
-void FileWriter::Flush() {
+bool FileWriter::Flush() {
     WriteThrough(pending);
     pending.clear();
+    return file != nullptr;
 }
 
 std::optional<std::string> CreateTemporaryFile(const std::string& folder) {

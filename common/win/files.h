@@ -40,7 +40,10 @@ public:
     // False once anything has failed, the creation included.
     explicit operator bool() const { return file != nullptr; }
 
+    // Buffered: a failure shows at the next Flush, Seek or Close.
     void Write(std::span<const uint8_t> bytes);
+    // Writes out what is buffered. False once anything has failed.
+    bool Flush();
     // Goes on writing at an offset from the start of the file.
     void Seek(int64_t offset);
     // Whether the whole file was written.
@@ -48,7 +51,6 @@ public:
 
 private:
     void WriteThrough(std::span<const uint8_t> bytes);
-    void Flush();
 
     KernelHandle file;
     std::vector<uint8_t> pending;

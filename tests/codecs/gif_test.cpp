@@ -120,4 +120,30 @@ TEST_F(Gif, IsWrittenToTheByte) {
     EXPECT_EQ(gifout("a.gif", nullptr, dib.bits.data(), 0, 1, nullptr, nullptr, nullptr), -4);
 }
 
+int writesBeforeFailure = 0;
+
+BOOL WINAPI CountedWriteFile(HANDLE file, const void* bytes, DWORD size, DWORD* written, OVERLAPPED* overlapped) {
+    if (writesBeforeFailure-- == 0) {
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return SystemFunction<decltype(WriteFile)>("kernel32", "WriteFile")(file, bytes, size, written, overlapped);
+}
+
+// The file goes out part by part, and the result names the part that the disk refused.
+TEST_F(Gif, AFailedWriteIsPutDownToItsPart) {
+    const Dib dib = RandomDib({40, 30}, 8);
+    const ImportSwap writes("gifcodec.dll", SystemFunction<decltype(WriteFile)>("kernel32", "WriteFile"),
+                            CountedWriteFile);
+    for (auto [failing, result] : {std::pair(0, gifCannotCreate),
+                                   {1, gifCannotDescribe},
+                                   {2, gifCannotStart},
+                                   {3, gifCannotWrite},
+                                   {4, gifWritten}}) {
+        writesBeforeFailure = failing;
+        EXPECT_EQ(gifout("a.gif", HeaderBlock(dib.header), dib.bits.data(), 7, 0, nullptr, nullptr, nullptr), result)
+            << "the write after " << failing << " fails";
+    }
+}
+
 }  // namespace
