@@ -157,8 +157,11 @@ void Downsample(j_compress_ptr jpeg, JSAMPIMAGE input, JDIMENSION inRow, JSAMPIM
 }  // namespace
 
 void SmoothQuickly(jpeg_compress_struct& jpeg) {
+    // Beyond its own range of factors, libjpeg's weights outgrow the sixteen bits that the quick sums give them.
+    constexpr int highestFactor = 100;
     const std::span components(jpeg.comp_info, jpeg.num_components);
-    if (jpeg.smoothing_factor != 0 && std::ranges::all_of(components, [&](const jpeg_component_info& component) {
+    const bool inRange = jpeg.smoothing_factor >= 1 && jpeg.smoothing_factor <= highestFactor;
+    if (inRange && std::ranges::all_of(components, [&](const jpeg_component_info& component) {
             return IsFullSize(jpeg, component) || IsHalfSize(jpeg, component);
         }))
         jpeg.downsample->downsample = Downsample;

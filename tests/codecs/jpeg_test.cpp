@@ -77,7 +77,7 @@ Bytes WrittenByLibjpeg(const Dib& dib, int quality, int smoothing) {
 TEST_F(Jpeg, SmoothsAsLibjpegDoes) {
     for (Size size : {Size{1, 1}, Size{8, 8}, Size{17, 3}, Size{33, 18}, Size{61, 40}, Size{130, 67}})
         for (int depth : {8, 24})
-            for (int smoothing : {1, 37, 100}) {
+            for (int smoothing : {1, 37, 100, 130, 250}) {
                 const Dib dib = RandomDib(size, depth);
                 const int quality = smoothing == 37 ? 75 : 100;
                 ASSERT_EQ(Written(dib, quality, smoothing), WrittenByLibjpeg(dib, quality, smoothing))
