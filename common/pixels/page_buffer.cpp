@@ -8,12 +8,23 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "common/pixels/image_size.h"
 
 namespace {
 
 constexpr size_t pageBytes = 4096, smallestSpare = size_t{1} << 20;
+
+// The spares hold at most this share of what the process can address, which in 32 bits is two or four gigabytes.
+constexpr int addressSpaceShare = 8;
+
+size_t SpareRoom() {
+    MEMORYSTATUSEX status{.dwLength = sizeof status};
+    if (!GlobalMemoryStatusEx(&status))
+        return 0;
+    return static_cast<size_t>(std::min<DWORDLONG>(status.ullTotalVirtual / addressSpaceShare, SIZE_MAX));
+}
 
 // Closing a picture releases five: its pixels and mask, those of its undo step, and what shows it. Opening the next
 // one asks for the same again, and a library reads its file into one more.
@@ -26,40 +37,44 @@ struct Spares {
 
     std::mutex lock;
     std::atomic<int> keepers;
-    std::array<Spare, 6> kept;  // the latest last
+    std::array<Spare, 6> kept;  // the oldest first, and the empty places last
+    const size_t room = SpareRoom();
 
     // Pages of the size, if one is kept.
     void* Take(size_t size) {
         if (keepers == 0 || size < smallestSpare)
             return nullptr;
         const std::scoped_lock hold(lock);
-        for (auto spare = kept.rbegin(); spare != kept.rend(); ++spare)
-            if (spare->pages && spare->size == size)
-                return std::exchange(*spare, {}).pages;
+        for (size_t place = kept.size(); place-- > 0;)
+            if (kept[place].pages && kept[place].size == size)
+                return Remove(place).pages;
         return nullptr;
     }
 
-    // Whether the pages are kept; the oldest spare makes room for them.
+    // Whether the pages are kept. The oldest spares make room for them, in places and in bytes.
     bool Keep(void* pages, size_t size) {
-        if (keepers == 0 || size < smallestSpare)
+        if (keepers == 0 || size < smallestSpare || size > room)
             return false;
-        Spare oldest;
+        std::array<Spare, std::tuple_size_v<decltype(kept)>> evicted;
         {
             const std::scoped_lock hold(lock);
-            auto free = std::ranges::find(kept, nullptr, &Spare::pages);
-            if (free == kept.end())
-                oldest = std::exchange(*(free = kept.begin()), {});
-            std::move(free + 1, kept.end(), free);
-            kept.back() = {pages, size, GetTickCount()};
+            size_t held = 0;
+            for (const Spare& spare : kept)
+                held += spare.size;
+            for (Spare& oldest : evicted)
+                if (kept.back().pages || held + size > room)
+                    held -= (oldest = Remove(0)).size;
+            *std::ranges::find(kept, nullptr, &Spare::pages) = {pages, size, GetTickCount()};
         }
-        ReleasePages(oldest.pages);
+        for (const Spare& spare : evicted)
+            ReleasePages(spare.pages);
         return true;
     }
 
     std::optional<uint32_t> HeldFor() {
         const std::scoped_lock hold(lock);
-        const auto oldest = std::ranges::find_if(kept, [](const Spare& spare) { return spare.pages != nullptr; });
-        return oldest == kept.end() ? std::nullopt : std::optional<uint32_t>(GetTickCount() - oldest->keptAt);
+        const Spare& oldest = kept.front();
+        return oldest.pages ? std::optional<uint32_t>(GetTickCount() - oldest.keptAt) : std::nullopt;
     }
 
     // Whether any pages were kept.
@@ -69,12 +84,18 @@ struct Spares {
             const std::scoped_lock hold(lock);
             released = std::exchange(kept, {});
         }
-        bool any = false;
-        for (const Spare& spare : released) {
-            any |= spare.pages != nullptr;
+        for (const Spare& spare : released)
             ReleasePages(spare.pages);
-        }
-        return any;
+        return released.front().pages != nullptr;
+    }
+
+private:
+    // Only under the lock.
+    Spare Remove(size_t place) {
+        const Spare removed = kept[place];
+        std::move(kept.begin() + place + 1, kept.end(), kept.begin() + place);
+        kept.back() = {};
+        return removed;
     }
 };
 
@@ -93,6 +114,8 @@ constexpr Pool ownPool{
     [] { return spares.ReleaseAll(); },
 };
 
+void GiveSparesToHeap();
+
 // The program's spares where it shares them, and otherwise the module's own.
 const Pool& Serving() {
     static const Pool* const pool = [] {
@@ -100,7 +123,17 @@ const Pool& Serving() {
             std::bit_cast<const void* (*)()>(GetProcAddress(GetModuleHandle(nullptr), "KorveltSparePages"));
         return shared ? static_cast<const Pool*>(shared()) : &ownPool;
     }();
+    if (!std::get_new_handler())
+        std::set_new_handler(GiveSparesToHeap);
     return *pool;
+}
+
+// A request of the module's heap that fails gets the spares back to the system and is made again. With none to give,
+// the handler steps aside and the request fails as it would have without it; the module's next use of page buffers
+// puts it back.
+void GiveSparesToHeap() {
+    if (!Serving().releaseAll())
+        std::set_new_handler(nullptr);
 }
 
 size_t InWholePages(size_t bytes) {

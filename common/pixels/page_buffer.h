@@ -55,10 +55,10 @@ private:
 void ReleasePages(void* pages);
 
 // Touching fresh pages costs several times what a copy into pages in use does. While a SparePages lives, the few
-// buffers of a megabyte or more that the module released last are kept for its next requests of their size. They go
-// back to the system when the last SparePages ends, at Release, and when the system refuses a request, which is then
-// made once more. A program that exports Shared() as KorveltSparePages has its libraries keep their buffers among its
-// own spares too:
+// buffers of a megabyte or more that the module released last are kept for its next requests of their size, up to an
+// eighth of the address space. They go back to the system when the last SparePages ends, at Release, and when the
+// system or the heap refuses a request, which is then made once more. A program that exports Shared() as
+// KorveltSparePages has its libraries keep their buffers among its own spares too:
 //     extern "C" __declspec(dllexport) const void* KorveltSparePages() { return SparePages::Shared(); }
 class SparePages {
 public:

@@ -1,3 +1,5 @@
+#include <memory>
+#include <new>
 #include <random>
 
 #include "common/pixels/cpu.h"
@@ -129,6 +131,55 @@ TEST(SparePages, KeepNoPixelOfAnOldPictureWhereAFileCouldTellAndYieldToARefusal)
     const PageShortage shortage({nullptr}, 0, 1);
     const PageBuffer granted = PageBuffer::ForOverwrite(large * 2);
     EXPECT_TRUE(granted && shortage.Felt());
+    EXPECT_FALSE(SparePages::HeldFor());
+}
+
+TEST(SparePages, HoldAnEighthOfTheAddressSpaceAtMost) {
+    MEMORYSTATUSEX status{.dwLength = sizeof status};
+    ASSERT_TRUE(GlobalMemoryStatusEx(&status));
+    const int64_t room = static_cast<int64_t>(status.ullTotalVirtual / 8);
+    if (room > int64_t{1} << 30)
+        GTEST_SKIP() << "a buffer the size of the spares' room is more than this test should ask for";
+
+    const SparePages spares;
+    const int64_t third = (room / 3 + (1 << 20)) & ~int64_t{4095};
+    const uint8_t* first = Released(third);
+    const uint8_t* second = Released(third + 4096);
+    EXPECT_FALSE(IsReleased(first) || IsReleased(second));
+    const uint8_t* last = Released(third + 8192);
+    EXPECT_TRUE(IsReleased(first));
+    EXPECT_FALSE(IsReleased(second) || IsReleased(last));
+}
+
+int heapRefusals = 0;
+
+// Refuses the next large requests.
+void* RefusingMalloc(size_t size) {
+    if (size >= large && heapRefusals > 0) {
+        --heapRefusals;
+        return nullptr;
+    }
+    return SystemFunction<decltype(malloc)>("msvcrt", "malloc")(size);
+}
+
+TEST(SparePages, GoBackWhenTheHeapIsShort) {
+    const SparePages spares;
+    const ImportSwap heap(nullptr, SystemFunction<decltype(malloc)>("msvcrt", "malloc"), RefusingMalloc);
+    Released(large);
+    ASSERT_TRUE(SparePages::HeldFor());
+    heapRefusals = 1;
+    // Without the spares given back, this request would end the program. The heap may take their very pages.
+    const std::vector<uint8_t> table(large);
+    EXPECT_EQ(heapRefusals, 0);
+    EXPECT_FALSE(SparePages::HeldFor());
+
+    // With none to give back, a request fails as it would have. The next page buffer makes them give way again.
+    heapRefusals = 2;
+    const std::unique_ptr<uint8_t[]> refused(new (std::nothrow) uint8_t[large]);
+    EXPECT_FALSE(refused);
+    Released(large);
+    heapRefusals = 1;
+    const std::vector<uint8_t> granted(large);
     EXPECT_FALSE(SparePages::HeldFor());
 }
 
