@@ -22,17 +22,31 @@ void CheckPicture(const char* what, const Picture& picture, Size size, int depth
         ASSERT_LT(std::ranges::max(picture.Pixels().Row(y)), 1 << depth) << "in row " << y;
 }
 
+// Every pixel of a palette image has an entry in its colour table, as far as the table is counted.
+void CheckColorCount(const char* what, const Picture& main, int depth) {
+    SCOPED_TRACE(what);
+    const DWORD count = main.dib.header.biClrUsed;
+    if (depth == 24)
+        return;
+    ASSERT_LE(count, static_cast<DWORD>(ColorCount(depth)));
+    for (int y = 0; y < main.Extent().height; ++y)
+        ASSERT_LT(std::ranges::max(main.Pixels().Row(y)), count) << "in row " << y;
+}
+
 void CheckSlot(Slot& slot, const UndoRecord& history) {
     ASSERT_LT(slot.activeLayer, slot.layerCount);
     ASSERT_TRUE(slot.IsTrueColor() || slot.layerCount == 1);
     for (const Layer& layer : slot.Layers())
         CheckPicture("a layer", layer.picture, slot.slotSize(), slot.slotBpp);
+    CheckColorCount("the main layer", slot.MainLayer().picture, slot.slotBpp);
     ASSERT_GE(slot.displayBuffer.size(), slot.MainLayer().layerHeader().biSizeImage);
 
     ASSERT_LE(history.current, std::max(history.top(), 0));
-    for (const UndoSnapshot& step : history.steps)
+    for (const UndoSnapshot& step : history.steps) {
         for (const Picture& layer : step.layers)
             CheckPicture("an undo step", layer, step.layers.front().Extent(), step.depth);
+        CheckColorCount("the main layer of an undo step", step.layers.front(), step.depth);
+    }
 }
 
 void CheckDisplay() {

@@ -10,9 +10,12 @@
 #include "app/shell/files/image_files.h"
 #include "app/shell/frame/frame.h"
 #include "app/shell/frame/frame_window.h"
+#include "common/pixels/depth.h"
+#include "common/win/header_block.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
+#include "libs/dibkit/dibkit.h"
 #include "tests/stress/inner_editor.h"
 #include "tests/stress/random_user.h"
 #include "tests/support/page_shortage.h"
@@ -65,12 +68,23 @@ void RandomWalk::MakePictures() {
         user.fileNames.push_back(JoinPath(pictures, name));
 }
 
+// A BMP file may list fewer colours than its depth can index.
+bool WriteBmpFile(const std::string& path, Dib dib, int depth, int colors) {
+    for (int y = 0; depth < 24 && y < dib.header.biHeight; ++y)
+        for (uint8_t& index : dib.Pixels().Row(y))
+            index %= colors;
+    Dib packed = RepackDib(dib, depth);
+    packed.header.biClrUsed = depth < 24 ? colors : 0;
+    return SaveDIB(path.c_str(), HeaderBlock(packed.header), packed.bits.data(), nullptr, nullptr, nullptr);
+}
+
 void RandomWalk::OpenPicture() {
     const Size size{user.OneOf(sides), user.OneOf(sides)};
-    const int depth = user.OneOf(std::array{1, 4, 8, 24, 24, 24});
+    const auto [depth, colors] = user.OneOf(
+        std::to_array<std::pair<int, int>>({{1, 2}, {4, 16}, {4, 5}, {8, 256}, {8, 16}, {24, 0}, {24, 0}, {24, 0}}));
     const std::string path = folder.Path(Format("pictures\\%d.bmp", user.Below(20)));
-    Narrate(Format("open %d x %d x %d", size.width, size.height, depth));
-    if (WriteImageFile(path, FormatId::Bmp, RandomDib(size, depth), depth))
+    Narrate(Format("open %d x %d x %d with %d colours", size.width, size.height, depth, colors));
+    if (WriteBmpFile(path, RandomDib(size, depth), depth, colors))
         OnEditorThread([=] { LoadImageFile(path, FormatId::Bmp); });
 }
 

@@ -35,8 +35,14 @@ bool MayChangeDepth(const Slot& slot) {
                        "Korvelt", MB_ICONQUESTION | MB_OKCANCEL) == IDOK;
 }
 
+// The depth that the image has already gives it a whole table, where a file gave it a shorter one.
 void ChangeImageBpp(int depth) {
-    if (!HasImage() || depth == ActiveSlot().slotBpp || !MayChangeDepth(ActiveSlot()))
+    if (!HasImage())
+        return;
+    Slot& slot = ActiveSlot();
+    const bool wholeTable =
+        slot.IsTrueColor() || slot.MainLayer().layerHeader().biClrUsed == static_cast<DWORD>(ColorCount(depth));
+    if ((depth == slot.slotBpp && wholeTable) || !MayChangeDepth(slot))
         return;
     DropSelection(DropMode::Keep);
     if (!ConvertImageDepth(depth))

@@ -37,6 +37,8 @@ bool ConvertImageDepth(int depth) {
     Picture& converted = layers.emplace_back(Picture::From(AtDepth(main.dib, slot.slotBpp, depth)));
     if (!converted)
         return false;
+    // Whatever table the image had, it now has all that its depth can index.
+    converted.dib.header.biClrUsed = ColorCount(depth);
     CopyPixels(main.Mask(), converted.Mask());
     if (!ReplaceLayers(std::move(layers), depth))
         return false;

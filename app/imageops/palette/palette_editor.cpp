@@ -199,6 +199,8 @@ LRESULT CmdCustomPalette(HWND owner, WORD, WORD, HWND) {
     } else if (RunDialog<msdiPalette>("PalDlg", owner) == IDOK) {
         DropSelection(DropMode::Keep);
         std::ranges::copy(EditedColors(), ActiveSlot().Colors().begin());
+        // Every entry was there to edit, and now counts.
+        ActiveSlot().MainLayer().layerHeader().biClrUsed = static_cast<DWORD>(ActiveSlot().Colors().size());
         RecordNewColorTable();
     }
     return 0;

@@ -35,6 +35,8 @@ Picture& AfterPicture() {
 }
 
 void ShowEffectColors() {
+    if (!floatActive())
+        CoverUsedIndexes(Rect::Of(ActiveSlot().slotSize()));
     PaletteFromColorTable();
     if (!ActiveSlot().IsTrueColor())
         RefreshPaletteBar();

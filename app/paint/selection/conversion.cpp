@@ -30,9 +30,9 @@ Dib ConvertForImage(const Dib& dib, Slot& image) {
     if (!image.IsTrueColor())
         RemapPastedPalette(result, image.Colors());
 
-    const LayerHeader& model = image.MainLayer().layerHeader();
-    std::ranges::copy(model.colors, result.header.colors);
-    result.header.biClrUsed = model.biClrUsed;
+    // The pixels may take any entry of the image's depth, even past the table that a file gave.
+    std::ranges::copy(image.MainLayer().layerHeader().colors, result.header.colors);
+    result.header.biClrUsed = ColorCount(image.slotBpp);
     return result;
 }
 

@@ -59,6 +59,7 @@ void PutOn() {
     floatWorkBits.layer = ActiveSlot().activeLayer;
     CopyPixels(at->layer, floatWorkBits.Kept());
     DrawSelectionPixels(at->pixels, at->mask, CurrentLook(), at->layer, at->display, at->protection);
+    CoverUsedIndexes(at->area);
 }
 
 // The display is blended anew and not put back, as the layers' looks may have changed in the meantime.

@@ -10,8 +10,11 @@
 
 namespace {
 
+// Any colour of the image may come into it, even past the table that a file gave.
 Picture BlankSelection(Size size) {
-    return Picture::Like(ActiveSlot().MainLayer().layerHeader(), size);
+    Picture picture = Picture::Like(ActiveSlot().MainLayer().layerHeader(), size);
+    picture.dib.header.biClrUsed = ColorCount(ActiveSlot().slotBpp);
+    return picture;
 }
 
 void CutHole(Rect box, MaskView shape, MaskView protection) {

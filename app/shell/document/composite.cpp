@@ -1,6 +1,7 @@
 #include "app/shell/document/composite.h"
 
 #include "app/shell/document/notify.h"
+#include "common/pixels/color_pixels.h"
 #include "common/win/palettes.h"
 
 void BlendActiveImage(Rect area, MaskedPixels masked, PixelView target) {
@@ -19,8 +20,19 @@ void CompositeLayers() {
 void CompositeArea(Rect area) {
     Slot& slot = ActiveSlot();
     area = Intersection(area, Rect::Of(slot.slotSize()));
-    if (!area.Empty())
-        BlendActiveImage(area, slot.showMask ? MaskedPixels::Marked : MaskedPixels::Unmarked, slot.Display());
+    if (area.Empty())
+        return;
+    CoverUsedIndexes(area);
+    BlendActiveImage(area, slot.showMask ? MaskedPixels::Marked : MaskedPixels::Unmarked, slot.Display());
+}
+
+void CoverUsedIndexes(Rect area) {
+    Slot& slot = ActiveSlot();
+    DWORD& count = slot.MainLayer().layerHeader().biClrUsed;
+    area = Intersection(area, Rect::Of(slot.slotSize()));
+    if (slot.IsTrueColor() || count >= static_cast<DWORD>(ColorCount(slot.slotBpp)) || area.Empty())
+        return;
+    count = std::max<DWORD>(count, HighestIndex(slot.MainLayer().layerBits().TopDown().Part(area)) + 1);
 }
 
 void ShowEdit() {

@@ -7,9 +7,14 @@
 // Blends a part of the layers, counted from the top-left corner, into the same part of a target of their size.
 void BlendActiveImage(Rect area, MaskedPixels masked, PixelView target);
 
-// Rebuild the display buffer, or a part of it counted from the image's top-left corner. Neither repaints.
+// Rebuild the display buffer, or a part of it counted from the image's top-left corner. Neither repaints. Both see to
+// it that the colour count of a palette image covers the indexes of the part.
 void CompositeLayers();
 void CompositeArea(Rect area);
+
+// Raises the colour count of a palette image to cover every index in a part of its pixels, counted from the top-left
+// corner. A table that a file gave short stays short as long as nothing is drawn in a later entry.
+void CoverUsedIndexes(Rect area);
 
 // After a change to pixels, masks or colours: composites, and repaints the window and the layer preview.
 void ShowEdit();

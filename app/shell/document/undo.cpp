@@ -50,6 +50,7 @@ UndoResult Record(UndoAction action, UndoOp op) {
     MakeRoom(history, action);
     ActiveSlot().slotModified |= action != UndoAction::Reset;
 
+    CoverUsedIndexes(Rect::Of(ActiveSlot().slotSize()));
     std::vector<Picture> layers;
     while ((layers = SnapshotLayers()).empty() && !history.steps.empty())
         history.steps.erase(history.steps.begin());

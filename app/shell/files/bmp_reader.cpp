@@ -88,9 +88,9 @@ LoadedImage ReadCodedRows(const BITMAPINFOHEADER& info, std::span<const uint8_t>
 void Describe(const BITMAPINFOHEADER& info, ByteReader colors, LayerHeader& header) {
     header.biXPelsPerMeter = info.biXPelsPerMeter;
     header.biYPelsPerMeter = info.biYPelsPerMeter;
-    // A table of 1 or 4 bits is held whole; of more, as long as the file says, when it says a length that fits.
-    const bool ownCount = info.biBitCount >= 8 && info.biClrUsed > 0 && info.biClrUsed <= DWORD{ColorCount(8)};
-    header.biClrUsed = ownCount ? info.biClrUsed : ColorCount(info.biBitCount);
+    // The table is as long as the file says, when it says a length that the depth can index.
+    const DWORD whole = ColorCount(info.biBitCount);
+    header.biClrUsed = info.biClrUsed > 0 && info.biClrUsed <= whole ? info.biClrUsed : whole;
     for (RGBQUAD& color : header.UsedColors())
         color = ToQuad(ToBgr(colors.Read<RGBQUAD>()));
 }

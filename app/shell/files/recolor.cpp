@@ -37,6 +37,7 @@ bool RecolorMainLayer(const Dib& dib, int depth, UndoOp op) {
     Layer& main = slot.MainLayer();
     CopyPixels(dib.Pixels(), main.layerBits());
     std::ranges::copy(dib.header.colors, main.layerHeader().colors);
+    main.layerHeader().biClrUsed = slot.IsTrueColor() ? ColorCount(depth) : dib.header.biClrUsed;
     RecordUndo(op);
     PaletteFromColorTable();
     RefreshPaletteBar();

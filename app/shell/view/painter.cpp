@@ -17,10 +17,10 @@ void BlitViewTile(HDC dc, Slot& slot, Rect area) {
     const std::vector<int> columns = ViewSteps(source.width, view.slotZoom);
     const std::vector<int> rows = ViewSteps(source.height, view.slotZoom);
 
+    // Each index shows its entry, even one past the table that a file gave, such as a mask colour.
     LayerHeader band = slot.MainLayer().layerHeader();
+    band.biClrUsed = slot.IsTrueColor() ? 0 : ColorCount(slot.slotBpp);
     std::vector<uint8_t> tileBits(static_cast<size_t>(RowStride(area.width, band.biBitCount)) * bandHeight);
-    if (slot.IsTrueColor())
-        band.biClrUsed = 0;
     for (int top = area.y; top < area.Bottom(); top += bandHeight) {
         const int height = std::min(bandHeight, area.Bottom() - top);
         if (!band.Reshape(area.width, height, band.biBitCount))

@@ -1,5 +1,8 @@
 #include "app/shell/view/painter.h"
 
+#include "app/shell/document/composite.h"
+#include "app/shell/document/undo.h"
+#include "app/shell/files/recolor.h"
 #include "app/shell/view/view_options.h"
 #include "common/pixels/view_geometry.h"
 #include "tests/app/open_image.h"
@@ -48,6 +51,40 @@ TEST(ViewPainter, StaysInsideAnImageThatHasShrunkSinceItsLayout) {
     const Dib shown = Painted({0, 0, 90, 70});
     EXPECT_EQ(RowsOf(shown.Pixels().TopDown().Part({0, 0, 3, 2}).TopDown()),
               (Rows{{0x112233, 0x445566, 0}, {0, 0, 0}}));
+}
+
+// The table of a BMP file may be shorter than its depth. Whatever the count says, each index shows its own entry, and
+// a step that draws past the table counts the entries that it uses.
+TEST(ViewPainter, ShowsEachIndexInItsOwnColourWhateverTheCountOfTheTable) {
+    Dib dib = DibOf(8, {{0, 1, 2}});
+    dib.header.biClrUsed = 3;
+    for (auto [index, gray] : {std::pair(0, 0x10), {1, 0x20}, {2, 0x30}, {200, 0x99}})
+        dib.header.colors[index] = ToQuad(Gray(static_cast<uint8_t>(gray)));
+    ASSERT_TRUE(FillFreeSlot({Picture::From(dib.Clone()), 8, "C:\\picture.bmp", SlotKind::Bmp, true}));
+    ActiveSlot().view.viewRect = {0, 0, 90, 70};
+    const auto shown = [] { return RowsOf(Painted({0, 0, 3, 1}).Pixels().TopDown().Part({0, 0, 3, 1}).TopDown()); };
+    const auto count = [] { return ActiveSlot().MainLayer().layerHeader().biClrUsed; };
+    EXPECT_EQ(shown(), (Rows{{0x101010, 0x202020, 0x303030}}));
+
+    // A palette of all 256 entries, as Load Palette gives one.
+    Dib recolored = dib.Clone();
+    recolored.header.biClrUsed = 256;
+    CopyPixels(DibOf(8, {{200, 1, 2}}).Pixels(), recolored.Pixels());
+    ASSERT_TRUE(RecolorMainLayer(recolored, 8, UndoOp::LoadPalette));
+    EXPECT_EQ(count(), 256u);
+    EXPECT_EQ(shown(), (Rows{{0x999999, 0x202020, 0x303030}}));
+    ASSERT_NE(UndoStep(UndoAction::Back), UndoResult::Failed);
+    EXPECT_EQ(count(), 3u);
+
+    // Drawn in a later entry, the table grows to hold it, in the image and in its step.
+    FillPixels(ActiveLayer().layerBits().Part({1, 0, 1, 1}), Gray(200));
+    ASSERT_TRUE(RecordUndo(UndoOp::Stroke));
+    EXPECT_EQ(count(), 201u);
+    EXPECT_EQ(CurrentSnapshot(0).dib.header.biClrUsed, 201u);
+    CompositeLayers();
+    EXPECT_EQ(shown(), (Rows{{0x101010, 0x999999, 0x303030}}));
+    ActiveSlot().MainLayer().layerHeader().biClrUsed = 1;
+    EXPECT_EQ(shown(), (Rows{{0x101010, 0x999999, 0x303030}})) << "the view shows more than the count";
 }
 
 }  // namespace
