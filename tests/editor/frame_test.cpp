@@ -92,6 +92,12 @@ TEST_F(FrameTest, OpensPicturesFromTheCommandLineASecondEditorAndTheRecentFiles)
     }
     Command(IDM_RECENT_LAST);
     EXPECT_EQ(ImageWindows().size(), 4u);
+
+    // The command line is measured as typed: seven characters name no picture, however long the path they make.
+    Quit();
+    WriteBmp("abc.bmp", RandomDib({5, 5}, 24));
+    Start("abc.bmp");
+    EXPECT_TRUE(ImageWindows().empty());
 }
 
 TEST_F(FrameTest, AHandOffWaitsForAnOpenDialogAndSurvivesAnyFile) {

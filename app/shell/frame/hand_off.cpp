@@ -68,8 +68,9 @@ bool HandOff(std::string_view commandLine, const std::string& path, HWND running
     return true;
 }
 
-void OpenFirstPicture(const std::string& path) {
-    if (path.size() < shortestFullPath)
+void OpenFirstPicture(std::string_view commandLine, const std::string& path) {
+    // Measured as typed, as the hand-off measures it.
+    if (commandLine.size() < shortestFullPath)
         return;
     if (FormatOfName(path) == FormatId::Unknown)
         return SendFrameCommand(IDM_OPEN);

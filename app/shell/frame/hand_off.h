@@ -15,8 +15,9 @@ std::optional<std::string> CommandLinePath(std::string_view commandLine);
 // starts an editor of its own, or when the file cannot be written.
 bool HandOff(std::string_view commandLine, const std::string& path, HWND runningFrame);
 
-// For the editor's own command line. A name of no known format brings up the Open dialog.
-void OpenFirstPicture(const std::string& path);
+// For the editor's own command line and the path that it names. A command line of 7 characters or fewer opens
+// nothing; a name of no known format brings up the Open dialog.
+void OpenFirstPicture(std::string_view commandLine, const std::string& path);
 
 // Brings the picture's window to the front, or opens it by its extension. A name of no known format is ignored.
 void OpenOrActivate(const std::string& path);

@@ -106,6 +106,6 @@ int RunEditor(const char* commandLine) {
     if (!RegisterClasses() || !CreateFrameWindow())
         return 0;
     if (path)
-        OpenFirstPicture(*path);
+        OpenFirstPicture(commandLine, *path);
     return RunMessageLoop();
 }
