@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-#include <commdlg.h>
-
 #include "common/win/byte_reader.h"
+#include "common/win/choose_color.h"
 #include "common/win/module.h"
 #include "common/win/palettes.h"
 #include "libs/dibkit/bitmap.h"
@@ -84,10 +83,5 @@ HPALETTE WINAPI ZelLoadResourcePalette(const char* name) {
 }
 
 COLORREF WINAPI CMUColor(HWND owner, COLORREF initial, COLORREF customColors[16]) {
-    CHOOSECOLOR box{.lStructSize = sizeof box,
-                    .hwndOwner = owner,
-                    .rgbResult = initial,
-                    .lpCustColors = customColors,
-                    .Flags = CC_FULLOPEN | CC_RGBINIT};
-    return ChooseColor(&box) ? box.rgbResult : initial;
+    return AskColor(owner, initial, customColors).value_or(initial);
 }

@@ -4,16 +4,23 @@
 
 namespace {
 
-using Borders = EditorTest;
+class Borders : public EditorTest {
+protected:
+    // With the brush at full strength, so that its colours are drawn as they are.
+    Dialog AskButtonize() {
+        const Dialog dialog = Ask(IDM_BUTTONIZE, "Buttonize");
+        for (int edit : {IDC_BUTTONIZE_OPACITY_EDIT, IDC_BUTTONIZE_HARDNESS_EDIT, IDC_BUTTONIZE_INTENSITY_EDIT})
+            dialog.Type(edit, "500");
+        return dialog;
+    }
+};
 
 TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
     const Rows plain(8, std::vector(9, 0));
     Open(DibOf(24, plain));
     for (int button : {IDCANCEL, IDOK}) {
         EXPECT_EQ(SavedRows(), plain);
-        const Dialog dialog = Ask(IDM_BUTTONIZE, "Buttonize");
-        for (int edit : {IDC_BUTTONIZE_OPACITY_EDIT, IDC_BUTTONIZE_HARDNESS_EDIT, IDC_BUTTONIZE_INTENSITY_EDIT})
-            dialog.Type(edit, "500");
+        const Dialog dialog = AskButtonize();
         dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
         AnswerColorBox(0x204080);
         // Cancelled, the colour for all sides changes none of them.
@@ -41,15 +48,27 @@ TEST_F(Borders, ButtonizeStartsAfreshAtEveryChangeAndAddBorderUsesItsBrush) {
     EXPECT_EQ(SavedRows(), plain);
 }
 
+TEST_F(Borders, ButtonizeTakesTheColourForAllSidesEvenWhereTheLeftHasItAlready) {
+    Open(DibOf(24, Rows(8, std::vector(9, 0))));
+    const Dialog dialog = AskButtonize();
+    dialog.Press(IDC_BUTTONIZE_COLOR_LEFT);
+    AnswerColorBox(0x102030);
+    dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
+    AnswerColorBox(0x102030);
+    dialog.Slide(IDC_BUTTONIZE_SIZE, 2);
+    dialog.Close(IDOK);
+    const Rows buttonized = SavedRows();
+    EXPECT_EQ(buttonized[1][4], 0x102030) << "the top";
+    EXPECT_EQ(buttonized[6][4], 0x102030) << "the bottom";
+}
+
 TEST_F(Borders, ButtonizeCancelledOverAFloatingSelectionLeavesItAsItWasLifted) {
     const Rows plain(8, std::vector(9, 0));
     Open(DibOf(24, plain));
     ChooseTool(selectionToolButton);
     DragImage({{1, 1}, {7, 6}});
     DragImage({{3, 3}, {4, 3}});
-    const Dialog dialog = Ask(IDM_BUTTONIZE, "Buttonize");
-    for (int edit : {IDC_BUTTONIZE_OPACITY_EDIT, IDC_BUTTONIZE_HARDNESS_EDIT, IDC_BUTTONIZE_INTENSITY_EDIT})
-        dialog.Type(edit, "500");
+    const Dialog dialog = AskButtonize();
     dialog.Press(IDC_BUTTONIZE_COLOR_ALL);
     AnswerColorBox(0x204080);
     dialog.Slide(IDC_BUTTONIZE_SIZE, 3);

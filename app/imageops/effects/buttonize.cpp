@@ -136,11 +136,12 @@ LRESULT CmdSideColor(HWND dialog, WORD command, WORD, HWND) {
     return 0;
 }
 
+// One pick for all four sides, even of the colour that the left side has already.
 LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
-    ImageColor color = borderColors[leftSide];
-    if (!ChooseImageColor(dialog, color))
+    const std::optional<ImageColor> color = PickImageColor(dialog, borderColors[leftSide]);
+    if (!color)
         return 0;
-    SetImageColors(borderColors, color);
+    SetImageColors(borderColors, *color);
     for (int side = 0; side < frameSideCount; ++side)
         PaintSwatch(dialog, side);
     ShowChange(dialog);

@@ -7,6 +7,7 @@
 #include "app/shell/frame/drawing.h"
 #include "app/shell/frame/painting.h"
 #include "app/shell/frame/status_bar.h"
+#include "common/win/choose_color.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
 #include "libs/dibkit/dibkit.h"
@@ -59,6 +60,17 @@ bool ChooseImageColor(HWND owner, ImageColor& color) {
     ShowColorMapDialog(owner, ColorMapMode::ReservedOnly);
     color.index = reservedIndex;
     return color.index != before;
+}
+
+std::optional<ImageColor> PickImageColor(HWND owner, ImageColor start) {
+    if (!HasImage() || ActiveSlot().IsTrueColor()) {
+        const std::optional<COLORREF> chosen = AskColor(owner, start.rgb, customColors);
+        return chosen ? std::optional(ImageColor{*chosen, start.index}) : std::nullopt;
+    }
+    reservedIndex = start.index;
+    if (!ShowColorMapDialog(owner, ColorMapMode::ReservedOnly))
+        return std::nullopt;
+    return ImageColor{start.rgb, reservedIndex};
 }
 
 bool EditPaletteEntry(HWND owner, int index) {

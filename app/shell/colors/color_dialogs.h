@@ -1,6 +1,8 @@
 // Choosing and editing colours.
 #pragma once
 
+#include <optional>
+
 #include "app/shell/colors/color_roles.h"
 
 // The system's colour box; gives `color` back when it is cancelled.
@@ -9,14 +11,16 @@ COLORREF ChooseColorKeep(HWND owner, COLORREF color);
 // Lets the user change a colour for the active image: in the colour box for a 24-bit image, else in the colour map.
 // False when the colour is as it was, which is how a cancelled box ends.
 bool ChooseImageColor(HWND owner, ImageColor& color);
+// The same, for a caller that takes the colour chosen even where it is the one it started from. Nothing on Cancel.
+std::optional<ImageColor> PickImageColor(HWND owner, ImageColor start);
 
 // Edits the current role's colour of a 24-bit image, or else this entry of the colour table, which is recorded and
 // shown at once. False when nothing was changed.
 bool EditPaletteEntry(HWND owner, int index);
 
-// With ReservedOnly the user's choice is left in reservedIndex or reservedRgb.
+// With ReservedOnly the user's choice is left in reservedIndex or reservedRgb. True when the user ended it with OK.
 enum class ColorMapMode { Roles, ReservedOnly };
-void ShowColorMapDialog(HWND owner, ColorMapMode mode);
+bool ShowColorMapDialog(HWND owner, ColorMapMode mode);
 
 // Shows the current role's colour in the status bar.
 void ShowCurrentColorStatus();

@@ -172,15 +172,16 @@ constexpr MSDI msdiColorMap{rgmsdColorMap};
 
 }  // namespace
 
-void ShowColorMapDialog(HWND owner, ColorMapMode mode) {
+bool ShowColorMapDialog(HWND owner, ColorMapMode mode) {
     if (!HasImage())
-        return;
+        return false;
     reservedOnly = mode == ColorMapMode::ReservedOnly;
     if (reservedOnly)
         colorMapRole = reservedRole;
-    RunDialog<msdiColorMap>("COLORDLG", owner);
+    const bool confirmed = RunDialog<msdiColorMap>("COLORDLG", owner) == IDOK;
     ShowRoleColor();
     RepaintImage(activeSlot);
+    return confirmed;
 }
 
 LRESULT CmdColorMap(HWND owner, WORD, WORD, HWND) {

@@ -1,0 +1,12 @@
+#include "common/win/choose_color.h"
+
+#include <commdlg.h>
+
+std::optional<COLORREF> AskColor(HWND owner, COLORREF initial, COLORREF customColors[16]) {
+    CHOOSECOLOR box{.lStructSize = sizeof box,
+                    .hwndOwner = owner,
+                    .rgbResult = initial,
+                    .lpCustColors = customColors,
+                    .Flags = CC_FULLOPEN | CC_RGBINIT};
+    return ChooseColor(&box) ? std::optional(box.rgbResult) : std::nullopt;
+}
