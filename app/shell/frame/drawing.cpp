@@ -6,7 +6,8 @@
 HPALETTE ScreenPalette() {
     if (screenBpp > 8)
         return nullptr;
-    return HasImage() && !ActiveSlot().IsTrueColor() ? ActiveSlot().layerPalette.get() : halftonePalette.get();
+    const HPALETTE own = HasImage() && !ActiveSlot().IsTrueColor() ? ActiveSlot().layerPalette.get() : nullptr;
+    return own ? own : halftonePalette.get();
 }
 
 void CreateDrawingObjects() {

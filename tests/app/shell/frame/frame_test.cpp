@@ -105,6 +105,17 @@ TEST(Frame, UndoAcrossAFilterChoosesThePaletteOfAPaletteScreenAgain) {
     screenBpp = screenDepth;
 }
 
+TEST(Frame, AScreenOfFewColoursAlwaysGetsAPalette) {
+    UpdateScreenFacts();
+    const int screenDepth = std::exchange(screenBpp, 8);
+    OpenImage(DibOf(8, {{1}}));
+    EXPECT_EQ(ScreenPalette(), ActiveSlot().layerPalette.get());
+    ActiveSlot().layerPalette.reset();
+    EXPECT_EQ(ScreenPalette(), halftonePalette.get());
+    EXPECT_NE(ScreenPalette(), nullptr);
+    screenBpp = screenDepth;
+}
+
 TEST(Frame, ASavedRectangleIsBroughtOntoTheScreen) {
     const std::pair<Rect, Rect> cases[] = {
         {{-30, 20, 400, 300}, {0, 20, 400, 300}}, {{2000, 700, 400, 300}, {400, 300, 400, 300}},
