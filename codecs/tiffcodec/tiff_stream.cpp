@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/win/byte_reader.h"
+#include "common/win/paths.h"
 #include "common/win/text.h"
 
 namespace {
@@ -82,8 +83,9 @@ Tiff OpenTiff(TiffStream& stream, const char* name) {
     // Built for this system, libtiff would only print its messages, where nobody sees them.
     TIFFSetErrorHandler(Gather<true>);
     TIFFSetWarningHandler(Gather<false>);
-    return Tiff(TIFFClientOpen(name, stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek, OnClose, OnSize,
-                               OnMap, nullptr));
+    // The messages are titled with the file's own name, as its path would leave a box too narrow to show the title.
+    return Tiff(TIFFClientOpen(FileNameOf(name).c_str(), stream.target ? "w" : "r", &stream, OnRead, OnWrite, OnSeek,
+                               OnClose, OnSize, OnMap, nullptr));
 }
 
 TiffMessages::TiffMessages() {

@@ -64,6 +64,9 @@ void RandomWalk::MakePictures() {
         ASSERT_TRUE(WriteImageFile(path, FormatFromExtension(path), dib, 24));
     }
     WriteBytes(JoinPath(pictures, "damaged.bmp"), Bytes(100, 'B'));
+    const Dib colors = RandomDib({1, 1}, 8);
+    ASSERT_TRUE(SavePalette(JoinPath(pictures, "colors.pal").c_str(), HeaderBlock(colors.header), PaletteKind::Binary,
+                            ColorCount(8)));
     for (const char* name : {"damaged.bmp", "new", "new", "colors.pal", "new.pdt", "new.adt", "new.pmy"})
         user.fileNames.push_back(JoinPath(pictures, name));
 }
