@@ -1,5 +1,7 @@
 #include "codecs/complaint.h"
 
+#include "common/win/window.h"
+
 void Complain(const std::string& text, UINT icon) {
-    MessageBox(nullptr, text.c_str(), nullptr, MB_OK | icon);
+    ShowMessage(nullptr, text, nullptr, MB_OK | icon);
 }

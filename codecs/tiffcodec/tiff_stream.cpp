@@ -5,6 +5,7 @@
 #include "common/win/byte_reader.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
+#include "common/win/window.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ int OnMap(thandle_t handle, void** bytes, toff_t* size) {
 TiffMessages* gathering = nullptr;
 
 void Show(const TiffMessages::Message& message) {
-    MessageBox(nullptr, message.text.c_str(), message.caption.c_str(),
-               MB_OK | (message.error ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+    ShowMessage(nullptr, message.text, message.caption.c_str(),
+                MB_OK | (message.error ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
 // libtiff names the file or the routine concerned, which titles the box.

@@ -78,7 +78,9 @@ std::string WindowText(HWND window) {
 }
 
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {
-    return MessageBox(owner, text.c_str(), caption, style);
+    // Without an owner the box disables every window of the thread, as it would its owner: nothing beneath it may be
+    // used while the code that asks waits for the answer.
+    return MessageBox(owner, text.c_str(), caption, owner ? style : style | MB_TASKMODAL);
 }
 
 void ShowError(HWND owner, const std::string& text, const char* caption) {

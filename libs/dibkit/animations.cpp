@@ -37,7 +37,7 @@ uint8_t* WINAPI ZelAnimations(HGLOBAL block, BYTE bitDepth, uint8_t* bits, uint8
     const Gradient gradient{paint(fromIndex, fromColor), paint(toIndex, toColor),
                             paint(1, RGB(redIncrement, greenIncrement, blueIncrement))};
     if (gradient.from == gradient.to)
-        ShowMessage(nullptr, "FROM color and TO color are the same", nullptr, MB_ICONWARNING | MB_TASKMODAL);
+        ShowMessage(nullptr, "FROM color and TO color are the same", nullptr, MB_ICONWARNING);
     else
         DrawSweep(canvas, {gradient, side, area, transparent}, {begin, step, end});
     return bits;

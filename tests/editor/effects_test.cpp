@@ -231,6 +231,16 @@ TEST_F(Effects, CompareMixesTwoFilesIntoAFileOrAWindow) {
     ASSERT_TRUE(WaitUntil([] { return FileExists("mixed.png"); }));
     EXPECT_EQ(RowsOf(ReadWithImageMagick("mixed.png").Pixels()), mixed);
 
+    // A library's box has no owner, and still holds off the dialog beneath it until it is answered.
+    WriteBytes("damaged.tif", Bytes(100, 'x'));
+    dialog.Type(IDC_COMPARE_SECOND, folder.Path("damaged.tif"));
+    dialog.Press(IDC_COMPARE_LOAD);
+    const Dialog box = WaitForMessageBox(editor->Id());
+    EXPECT_FALSE(IsWindowEnabled(dialog.window));
+    box.Close();
+    dialog.Type(IDC_COMPARE_SECOND, folder.Path("second.bmp"));
+    dialog.Press(IDC_COMPARE_LOAD);
+
     dialog.Press(IDC_COMPARE_NEW_WINDOW);
     dialog.Close();
     EXPECT_EQ(ImageWindows().size(), 2u);
