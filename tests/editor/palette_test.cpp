@@ -69,9 +69,18 @@ TEST_F(Palette, ImageInformationDescribesTheImageAndCountsItsColours) {
     std::memcpy(&file[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biClrUsed)], &fewColors, sizeof fewColors);
     WriteBytes("few.bmp", file);
     OpenFile("few.bmp");
-    const Dialog few = Ask(IDM_IMAGE_INFORMATION, "Image informations");
-    EXPECT_EQ(few.Text(IDC_INFO_TABLE_COLORS), "100");
-    few.Close();
+    const auto tableColors = [&] {
+        const Dialog information = Ask(IDM_IMAGE_INFORMATION, "Image informations");
+        const std::string count = information.Text(IDC_INFO_TABLE_COLORS);
+        information.Close();
+        return count;
+    };
+    EXPECT_EQ(tableColors(), "100");
+    // The depth that it has already gives it the whole table, as a step that can be undone.
+    Command(IDM_DEPTH_8);
+    EXPECT_EQ(tableColors(), "256");
+    Command(IDM_UNDO_BACK);
+    EXPECT_EQ(tableColors(), "100");
 }
 
 TEST_F(Palette, TheEditorChangesEntriesOnlyOnOk) {
