@@ -76,11 +76,25 @@ TEST_F(Palette, ImageInformationDescribesTheImageAndCountsItsColours) {
         return count;
     };
     EXPECT_EQ(tableColors(), "100");
-    // The depth that it has already gives it the whole table, as a step that can be undone.
-    Command(IDM_DEPTH_8);
-    EXPECT_EQ(tableColors(), "256");
-    Command(IDM_UNDO_BACK);
-    EXPECT_EQ(tableColors(), "100");
+
+    // The depth that it has already, from the menu or the dialog, leaves it as it is: unchanged, and saved as read.
+    const auto chooseOwnDepth = [&] {
+        Command(IDM_DEPTH_8);
+        PressButton(bitsPerPixelButton);
+        NextDialog("bits per pixels").Close();
+        EXPECT_EQ(tableColors(), "100");
+    };
+    chooseOwnDepth();
+    Command(IDM_CLOSE_ALL);
+    EXPECT_TRUE(ImageWindows().empty());
+    OpenFile("few.bmp");
+    chooseOwnDepth();
+    Command(IDM_SAVE);
+    DWORD savedColors = 0;
+    std::memcpy(&savedColors,
+                &ReadBytes("few.bmp").at(sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biClrUsed)),
+                sizeof savedColors);
+    EXPECT_EQ(savedColors, fewColors);
 }
 
 TEST_F(Palette, TheEditorChangesEntriesOnlyOnOk) {

@@ -35,14 +35,10 @@ bool MayChangeDepth(const Slot& slot) {
                        "Korvelt", MB_ICONQUESTION | MB_OKCANCEL) == IDOK;
 }
 
-// The depth that the image has already gives it a whole table, where a file gave it a shorter one.
+// The depth that the image has already leaves it as it is, a colour table shorter than the depth's included: the
+// table grows by itself with every index that is drawn.
 void ChangeImageBpp(int depth) {
-    if (!HasImage())
-        return;
-    Slot& slot = ActiveSlot();
-    const bool wholeTable =
-        slot.IsTrueColor() || slot.MainLayer().layerHeader().biClrUsed == static_cast<DWORD>(ColorCount(depth));
-    if ((depth == slot.slotBpp && wholeTable) || !MayChangeDepth(slot))
+    if (!HasImage() || depth == ActiveSlot().slotBpp || !MayChangeDepth(ActiveSlot()))
         return;
     DropSelection(DropMode::Keep);
     if (!ConvertImageDepth(depth))
