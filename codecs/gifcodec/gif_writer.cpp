@@ -32,13 +32,21 @@ void WriteDescriptor(FileWriter& file, Size size) {
         BytesOf(GifImage{.width = static_cast<uint16_t>(size.width), .height = static_cast<uint16_t>(size.height)}));
 }
 
-void WritePixels(FileWriter& file, LzwEncoder& encoder, ConstPixelView rows, Progress progress) {
+// The code size and the first clear code go out with the first sub-block, and a failure up to that one is theirs.
+int WritePixels(FileWriter& file, LzwEncoder& encoder, ConstPixelView rows, Progress progress) {
     const ProgressRun run(progress, rows.height);
+    bool startWritten = false;
     for (int y = 0; y < rows.height; ++y) {
         run.Step();
         encoder.PutLine(rows.Row(y), file);
+        if (!startWritten && encoder.Started()) {
+            if (!file.Flush())
+                return gifCannotStart;
+            startWritten = true;
+        }
     }
     encoder.Finish(file);
+    return startWritten || file.Flush() ? gifWritten : gifCannotStart;
 }
 
 }  // namespace
@@ -71,9 +79,9 @@ int WINAPI gifout(const char* path, HGLOBAL header, const uint8_t* bits, BYTE tr
     if (!file.Flush())
         return gifCannotDescribe;
     file.Write(BytesOf(codeSize));
-    if (!file.Flush())
-        return gifCannotStart;
-    WritePixels(file, encoder, IndexRows(*source, bits).TopDown(), {begin, step, end});
+    if (const int result = WritePixels(file, encoder, IndexRows(*source, bits).TopDown(), {begin, step, end});
+        result != gifWritten)
+        return result;
     file.Write(BytesOf(GifBlock::Trailer));
     return file.Close() ? gifWritten : gifCannotWrite;
 }

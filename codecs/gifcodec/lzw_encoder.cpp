@@ -91,6 +91,7 @@ void LzwEncoder::WriteSubBlocks(size_t shortest, FileWriter& file) {
         file.Write(BytesOf(count));
         file.Write(rest.first(count));
         rest = rest.subspan(count);
+        started = true;
     }
     std::memmove(packed.data(), rest.data(), rest.size());
     packer.length = rest.size();

@@ -21,6 +21,9 @@ public:
     // Ends the data and the chain, after at least one row.
     void Finish(FileWriter& file);
 
+    // Whether a sub-block has been given to the file. The first holds the first clear code.
+    bool Started() const { return started; }
+
 private:
     // Packs codes into bytes, low bits first.
     struct Packer {
@@ -43,4 +46,5 @@ private:
     std::optional<uint32_t> prefix;          // the string that is being extended
     Packer packer;
     std::vector<uint8_t> packed;
+    bool started = false;
 };

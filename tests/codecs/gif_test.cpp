@@ -121,9 +121,11 @@ TEST_F(Gif, IsWrittenToTheByte) {
 }
 
 int writesBeforeFailure = 0;
+Bytes refusedWrite;
 
 BOOL WINAPI CountedWriteFile(HANDLE file, const void* bytes, DWORD size, DWORD* written, OVERLAPPED* overlapped) {
     if (writesBeforeFailure-- == 0) {
+        refusedWrite.assign(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
         SetLastError(ERROR_DISK_FULL);
         return FALSE;
     }
@@ -144,6 +146,15 @@ TEST_F(Gif, AFailedWriteIsPutDownToItsPart) {
         EXPECT_EQ(gifout("a.gif", HeaderBlock(dib.header), dib.bits.data(), 7, 0, nullptr, nullptr, nullptr), result)
             << "the write after " << failing << " fails";
     }
+
+    // The start of the pixels is the code size and a sub-block that opens with the clear code, 256 in 9 bits.
+    writesBeforeFailure = 2;
+    ASSERT_EQ(gifout("a.gif", HeaderBlock(dib.header), dib.bits.data(), 7, 0, nullptr, nullptr, nullptr),
+              gifCannotStart);
+    ASSERT_GE(refusedWrite.size(), 4u);
+    EXPECT_EQ(refusedWrite[0], 8);
+    EXPECT_EQ(refusedWrite[1], 255);
+    EXPECT_EQ((refusedWrite[2] | refusedWrite[3] << 8) & 0x1FF, 256);
 }
 
 }  // namespace
