@@ -1,6 +1,7 @@
 #include "codecs/tiffcodec/tiff_stream.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/win/byte_reader.h"
 #include "common/win/paths.h"
@@ -89,12 +90,10 @@ Tiff OpenTiff(TiffStream& stream, const char* name) {
                                OnClose, OnSize, OnMap, nullptr));
 }
 
-TiffMessages::TiffMessages() {
-    gathering = this;
-}
+TiffMessages::TiffMessages() : outer(std::exchange(gathering, this)) {}
 
 TiffMessages::~TiffMessages() {
-    gathering = nullptr;
+    gathering = outer;
     std::optional<Message>& shown = firstError ? firstError : firstWarning;
     if (!shown)
         return;

@@ -21,7 +21,8 @@ using Tiff = Owned<TIFF*, TIFFClose>;
 Tiff OpenTiff(TiffStream& stream, const char* name);
 
 // While one lives, what libtiff finds wrong is gathered, and as it ends the user is told in one box: the first error,
-// or the first warning when there was none, and how many more there were. A damaged file can give hundreds.
+// or the first warning when there was none, and how many more there were. A damaged file can give hundreds. One made
+// while another lives gathers for itself, and the other gathers again after it.
 class TiffMessages : Pinned {
 public:
     TiffMessages();
@@ -34,6 +35,7 @@ public:
     void Note(Message message);
 
 private:
+    TiffMessages* const outer;
     std::optional<Message> firstError, firstWarning;
     int count = 0;
 };
