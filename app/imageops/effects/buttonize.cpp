@@ -138,7 +138,7 @@ LRESULT CmdSideColor(HWND dialog, WORD command, WORD, HWND) {
 
 // One pick for all four sides, even of the colour that the left side has already.
 LRESULT CmdAllColors(HWND dialog, WORD, WORD, HWND) {
-    const std::optional<ImageColor> color = PickImageColor(dialog, borderColors[leftSide]);
+    const std::optional<ImageColor> color = AskImageColor(dialog, borderColors[leftSide]);
     if (!color)
         return 0;
     SetImageColors(borderColors, *color);

@@ -62,7 +62,7 @@ bool ChooseImageColor(HWND owner, ImageColor& color) {
     return color.index != before;
 }
 
-std::optional<ImageColor> PickImageColor(HWND owner, ImageColor start) {
+std::optional<ImageColor> AskImageColor(HWND owner, ImageColor start) {
     if (!HasImage() || ActiveSlot().IsTrueColor()) {
         const std::optional<COLORREF> chosen = AskColor(owner, start.rgb, customColors);
         return chosen ? std::optional(ImageColor{*chosen, start.index}) : std::nullopt;

@@ -12,7 +12,7 @@ COLORREF ChooseColorKeep(HWND owner, COLORREF color);
 // False when the colour is as it was, which is how a cancelled box ends.
 bool ChooseImageColor(HWND owner, ImageColor& color);
 // The same, for a caller that takes the colour chosen even where it is the one it started from. Nothing on Cancel.
-std::optional<ImageColor> PickImageColor(HWND owner, ImageColor start);
+std::optional<ImageColor> AskImageColor(HWND owner, ImageColor start);
 
 // Edits the current role's colour of a 24-bit image, or else this entry of the colour table, which is recorded and
 // shown at once. False when nothing was changed.
