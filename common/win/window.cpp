@@ -1,5 +1,7 @@
 #include "common/win/window.h"
 
+#include <algorithm>
+
 #include "common/win/module.h"
 
 bool RegisterWindowClass(const WindowClass& description) {
@@ -77,10 +79,54 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::string ClassName(HWND window) {
+    char name[256] = "";
+    GetClassName(window, name, sizeof name);
+    return name;
+}
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    const auto collect = [](HWND window, LPARAM list) CALLBACK {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+namespace {
+
+// The window that the user works in: the thread's active one, or else its main window, the first that is shown and
+// has no owner. Null while the thread shows none.
+HWND WorkingWindow() {
+    if (const HWND active = GetActiveWindow())
+        return active;
+    const std::vector<HWND> windows = ThreadWindows();
+    const auto main = std::ranges::find_if(
+        windows, [](HWND window) { return IsWindowVisible(window) && !GetWindow(window, GW_OWNER); });
+    return main == windows.end() ? nullptr : *main;
+}
+
+}  // namespace
+
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {
-    // Without an owner the box disables every window of the thread, as it would its owner: nothing beneath it may be
-    // used while the code that asks waits for the answer.
-    return MessageBox(owner, text.c_str(), caption, owner ? style : style | MB_TASKMODAL);
+    if (owner)
+        return MessageBox(owner, text.c_str(), caption, style);
+
+    // A box that its caller gave no window belongs to the one that the user works in, so that it stays above that
+    // window, which it disables, and gives the window back the keyboard when it ends. The thread's other windows wait
+    // too, as they would for a box of the whole task: nothing beneath may be used or closed while the code that asks
+    // waits for the answer.
+    const HWND working = WorkingWindow();
+    std::vector<HWND> others = ThreadWindows();
+    std::erase_if(others, [&](HWND window) { return window == working || !IsWindowEnabled(window); });
+    for (HWND window : others)
+        EnableWindow(window, FALSE);
+    const int answer = MessageBox(working, text.c_str(), caption, working ? style : style | MB_TASKMODAL);
+    for (HWND window : others)
+        EnableWindow(window, TRUE);
+    return answer;
 }
 
 void ShowError(HWND owner, const std::string& text, const char* caption) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "common/pixels/geometry.h"
 
@@ -51,7 +52,11 @@ Point CursorPosition(HWND window = nullptr);
 // Asks for one WM_MOUSELEAVE, when the cursor has left the client area.
 void RequestMouseLeave(HWND window);
 
+// The top-level windows of the calling thread, shown or not.
+std::vector<HWND> ThreadWindows();
+
 std::string WindowText(HWND window);
+std::string ClassName(HWND window);
 
 // A null caption is the system's default one.
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style);

@@ -20,10 +20,6 @@ using Names = std::vector<std::string>;
 // The recent folders in the settings file.
 constexpr size_t firstFolder = 1174, folderBytes = 256;
 
-Point Middle(Rect area) {
-    return area.Origin() + Point{area.width / 2, area.height / 2};
-}
-
 void ClickScreen(Point point, int times = 1) {
     SetCursorPos(point.x, point.y);
     for (int i = 0; i < times; ++i) {
@@ -177,6 +173,26 @@ TEST_F(Browser, StopsInAFolderOfFiveHundredPictures) {
         ClickScreen(WindowRect(bar).Origin() + Middle(ButtonRect(button, DockSide::Top)));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(tree); }));
     EXPECT_LT(ListView_GetItemCount(list), 500);
+}
+
+// A library's box over the browser stays above it when the browser is clicked, holds off the frame meanwhile, and gives
+// the browser back the keyboard when it is answered.
+TEST_F(Browser, ALibrarysBoxStaysAboveTheBrowser) {
+    const std::string damaged = Subfolder("damaged");
+    WriteBytes(damaged + "a.tif", Bytes(100, 'x'));
+    OpenBrowser({damaged});
+    ChooseRecent(0);
+    const Dialog box = WaitForMessageBox(editor->Id());
+    EXPECT_EQ(GetWindow(box.window, GW_OWNER), window);
+    EXPECT_FALSE(IsWindowEnabled(frame));
+
+    const Rect client = ClientRect(window);
+    ClickOnScreen(window, {client.width * 3 / 4, client.height * 3 / 4});
+    ClickOnScreen(box.Control(IDOK), Middle(ClientRect(box.Control(IDOK))));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box went behind the browser";
+    ASSERT_TRUE(Lists(1));
+    EXPECT_TRUE(IsWindowEnabled(frame));
+    EXPECT_EQ(GetForegroundWindow(), window);
 }
 
 TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {

@@ -99,12 +99,16 @@ void EditorTest::Open(const Dib& dib, const std::string& name) {
 }
 
 void EditorTest::OpenFile(const std::string& name) {
+    HandOff(name);
+    Command(IDM_HAND_OFF);
+}
+
+void EditorTest::HandOff(const std::string& name) {
     if (!editor)
         Start();
     std::string handOff = folder.Path(name);
     handOff.resize(handOffFileSize);
     WriteBytes("kvopened.cfg", TextBytes(handOff));
-    Command(IDM_HAND_OFF);
 }
 
 void EditorTest::Command(WORD command) {

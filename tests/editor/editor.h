@@ -35,6 +35,8 @@ protected:
     // Writes the bitmap as a BMP file and opens it, starting the editor if need be.
     void Open(const Dib& dib, const std::string& name = "picture.bmp");
     void OpenFile(const std::string& name);
+    // Leaves the file's path for the next IDM_HAND_OFF, starting the editor if need be.
+    void HandOff(const std::string& name);
 
     // Runs a frame command that asks nothing.
     void Command(WORD command);

@@ -116,6 +116,28 @@ TEST_F(FrameTest, AHandOffWaitsForAnOpenDialogAndSurvivesAnyFile) {
     EXPECT_EQ(ImageWindows().size(), 2u);
 }
 
+// A library's box belongs to the window that the user works in. A click on that window, which brings it to the front,
+// leaves the box above it, and once the box is answered the keyboard is the editor's again.
+TEST_F(FrameTest, ALibrarysBoxStaysAboveTheFrameAndGivesBackTheKeyboard) {
+    Open(RandomDib({5, 5}, 24));
+    const Rect client = ClientRect(frame);
+    const Point aside{client.width / 4, client.height * 3 / 4};
+    ClickOnScreen(frame, aside);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == frame; }));
+    WriteBytes("damaged.tif", Bytes(100, 'x'));
+    HandOff("damaged.tif");
+    const Dialog box = Ask(IDM_HAND_OFF);
+    ASSERT_TRUE(box.IsMessageBox());
+    EXPECT_EQ(GetWindow(box.window, GW_OWNER), frame);
+
+    ClickOnScreen(frame, aside);
+    ClickOnScreen(box.Control(IDOK), Middle(ClientRect(box.Control(IDOK))));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box went behind the frame";
+    EXPECT_EQ(Answer(), "Error was ocured while reading/loading a image");
+    PressKey("F7");
+    NextDialog("Image informations").Close();
+}
+
 TEST_F(FrameTest, WritesSettingsThatTheNextStartObeys) {
     constexpr Rect place{40, 60, 700, 500};
     Start();

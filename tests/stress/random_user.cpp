@@ -15,9 +15,7 @@ constexpr const char* typedTexts[] = {"",    "0",   "1",   "2",  "3", "7",    "1
                                       "100", "255", "300", "-3", "x", "1000", "..\\escape", "two\nlines"};
 
 std::string ClassOf(HWND window) {
-    char name[64] = "";
-    GetClassName(window, name, sizeof name);
-    return LowerCase(name);
+    return LowerCase(ClassName(window));
 }
 
 // Help would start another program, and the browser's tree leads to files that are not the test's.

@@ -8,7 +8,9 @@
 #include <map>
 
 #include "common/win/controls.h"
+#include "common/win/text.h"
 #include "common/win/window.h"
+#include "tests/support/host.h"
 
 namespace {
 
@@ -139,6 +141,16 @@ void Click(HWND window, Point point) {
     Drag(window, {point});
 }
 
+void ClickOnScreen(HWND window, Point point) {
+    POINT screen{point.x, point.y};
+    ClientToScreen(window, &screen);
+    EXPECT_TRUE(RunOnHost(Format("xdotool mousemove %ld %ld click 1", screen.x, screen.y)));
+}
+
+void PressKey(const std::string& key) {
+    EXPECT_TRUE(RunOnHost("xdotool key " + key));
+}
+
 void RightClick(HWND window, Point point) {
     SendButtonMessage(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
     SendButtonMessage(window, WM_RBUTTONUP, 0, point);
@@ -172,9 +184,8 @@ std::vector<HWND> VisibleWindows(DWORD process, const std::string& className) {
         },
         reinterpret_cast<LPARAM>(&windows));
     std::erase_if(windows, [&](HWND window) {
-        char name[64];
-        return !IsWindowVisible(window) || ProcessOf(window) != process || !GetClassName(window, name, sizeof name) ||
-               (!className.empty() && className != name);
+        return !IsWindowVisible(window) || ProcessOf(window) != process ||
+               (!className.empty() && ClassName(window) != className);
     });
     return windows;
 }
@@ -187,9 +198,13 @@ std::string Dialog::Text(int id) const {
     return ControlText(window, id);
 }
 
+bool Dialog::IsMessageBox() const {
+    // Any dialog's unnumbered labels share the text's id, but only a box has the icon's.
+    return ClassName(window) == dialogClass && Control(messageBoxIconId);
+}
+
 std::string Dialog::Message() const {
-    // Any dialog's unnumbered labels share the text's id.
-    return Control(messageBoxIconId) ? Text(messageBoxTextId) : "";
+    return IsMessageBox() ? Text(messageBoxTextId) : "";
 }
 
 bool Dialog::Checked(int id) const {

@@ -34,6 +34,10 @@ LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wparam, std::span<uint8
 // The texts of a tree view's top-level items, in order.
 std::vector<std::string> TreeItemTexts(HWND tree);
 
+inline Point Middle(Rect area) {
+    return area.Origin() + Point{area.width / 2, area.height / 2};
+}
+
 // Moves the real pointer to where nothing answers to it.
 void ParkPointer();
 
@@ -41,6 +45,12 @@ void ParkPointer();
 void Click(HWND window, Point point);
 void RightClick(HWND window, Point point);
 void Drag(HWND window, const std::vector<Point>& path);
+
+// The mouse and the keyboard by way of the X server, as a person's: unlike the others here, these reach the window
+// manager too, which raises and activates windows as they are clicked. The point is in the window's client area, and
+// whatever is on top there is clicked; a key has its X name, such as "F7".
+void ClickOnScreen(HWND window, Point point);
+void PressKey(const std::string& key);
 
 // What the screen shows of a part of the window's client area, in 24 bits.
 Dib ScreenPixels(HWND window, Rect area);
@@ -56,6 +66,7 @@ struct Dialog {
     HWND Control(int id) const { return GetDlgItem(window, id); }
     std::string Caption() const;
     std::string Text(int id) const;
+    bool IsMessageBox() const;
     // The text of a message box; empty for any other dialog.
     std::string Message() const;
     bool Enabled(int id) const { return IsWindowEnabled(Control(id)); }

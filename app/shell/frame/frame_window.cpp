@@ -235,13 +235,8 @@ bool IsEditorWindow(HWND window) {
 }
 
 std::vector<HWND> EditorWindows() {
-    std::vector<HWND> windows;
-    const auto collect = [](HWND window, LPARAM list) CALLBACK {
-        if (IsEditorWindow(window))
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    std::vector<HWND> windows = ThreadWindows();
+    std::erase_if(windows, std::not_fn(IsEditorWindow));
     return windows;
 }
 

@@ -12,8 +12,7 @@
 namespace {
 
 bool IsDialog(HWND window) {
-    char name[8];
-    return window && GetClassName(window, name, sizeof name) && std::string_view(name) == "#32770";
+    return window && ClassName(window) == "#32770";
 }
 
 }  // namespace
