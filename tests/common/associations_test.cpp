@@ -25,8 +25,14 @@ protected:
         return ReadKeyText(OpenKey(root.get(), key), name);
     }
 
+    // Another process of the same id may have been stopped before it could delete its key.
+    static RegistryKey EmptyKey(const std::string& path) {
+        DeleteKey(HKEY_CURRENT_USER, path);
+        return CreateKey(HKEY_CURRENT_USER, path);
+    }
+
     const std::string path = Format("Software\\KorveltTest%lu", GetCurrentProcessId());
-    const RegistryKey root = CreateKey(HKEY_CURRENT_USER, path);
+    const RegistryKey root = EmptyKey(path);
 };
 
 const FileTypes onlyJpeg = FileTypes().set(static_cast<size_t>(FileType::Jpeg));

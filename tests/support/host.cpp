@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 #include <psapi.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "common/win/files.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
 #include "tests/support/import_swap.h"
 
+void StopTest(const std::string& why) {
+    ADD_FAILURE() << why;
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
+}
+
 ScratchFolder::ScratchFolder() : previous(CurrentFolder()) {
-    int number = 0;
-    do
-        path = JoinPath(TemporaryFolder(), Format("kv%d", number++));
-    while (!CreateDirectory(path.c_str(), nullptr) && FileExists(path));
-    EXPECT_TRUE(SetCurrentDirectory(path.c_str()));
+    // Tests run side by side: the process's id keeps their names apart, and the number steps past a folder that an
+    // earlier process of the same id left behind.
+    for (int number = 0;; ++number) {
+        path = JoinPath(TemporaryFolder(), Format("kv%lu-%d", GetCurrentProcessId(), number));
+        if (CreateDirectory(path.c_str(), nullptr))
+            break;
+        if (const DWORD error = GetLastError(); error != ERROR_ALREADY_EXISTS)
+            StopTest(Format("cannot make the scratch folder %s: error %lu", path.c_str(), error));
+    }
+    if (!SetCurrentDirectory(path.c_str()))
+        StopTest("cannot work in the scratch folder " + path);
 }
 
 ScratchFolder::~ScratchFolder() {

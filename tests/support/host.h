@@ -10,7 +10,10 @@
 
 using Bytes = std::vector<uint8_t>;
 
-// A new, empty folder, which is the current directory until it is removed with all it holds.
+// Fails the test and ends its process at once, where it cannot go on.
+[[noreturn]] void StopTest(const std::string& why);
+
+// A new, empty folder of this process's own, which is the current directory until it is removed with all it holds.
 class ScratchFolder : Pinned {
 public:
     ScratchFolder();
