@@ -7,6 +7,7 @@
 #include <span>
 
 #include "common/win/module.h"
+#include "common/win/window.h"
 
 // What happens to a message that no record handles.
 enum EDWP { edwpNone, edwpWindow, edwpDialog, edwpMDIChild, edwpFrame };
@@ -67,9 +68,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT uMessage, WPARAM wparam, LPARAM lp
     return DispMessage(&table, dialog, uMessage, wparam, lparam);
 }
 
-// Runs a dialog of this module's resources modally and returns what it ended with.
+// Runs a dialog of this module's resources modally, with the thread's other windows waiting, and returns what it ended
+// with.
 template <const MSDI& table>
 INT_PTR RunDialog(const char* resource, HWND owner, LPARAM parameter = 0) {
+    const OtherWindowsWait wait(owner);
     return DialogBoxParam(ThisModule(), resource, owner, DialogProc<table>, parameter);
 }
 

@@ -110,23 +110,26 @@ HWND WorkingWindow() {
 
 }  // namespace
 
-int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {
-    if (owner)
-        return MessageBox(owner, text.c_str(), caption, style);
-
-    // A box that its caller gave no window belongs to the one that the user works in, so that it stays above that
-    // window, which it disables, and gives the window back the keyboard when it ends. The thread's other windows wait
-    // too, as they would for a box of the whole task: nothing beneath may be used or closed while the code that asks
-    // waits for the answer.
-    const HWND working = WorkingWindow();
-    std::vector<HWND> others = ThreadWindows();
-    std::erase_if(others, [&](HWND window) { return window == working || !IsWindowEnabled(window); });
-    for (HWND window : others)
+OtherWindowsWait::OtherWindowsWait(HWND owner) : disabled(ThreadWindows()) {
+    // A control's box belongs to the control's top-level window, which the box disables and enables itself.
+    const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    std::erase_if(disabled, [&](HWND window) { return window == top || !IsWindowEnabled(window); });
+    for (HWND window : disabled)
         EnableWindow(window, FALSE);
-    const int answer = MessageBox(working, text.c_str(), caption, working ? style : style | MB_TASKMODAL);
-    for (HWND window : others)
+}
+
+OtherWindowsWait::~OtherWindowsWait() {
+    for (HWND window : disabled)
         EnableWindow(window, TRUE);
-    return answer;
+}
+
+int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {
+    // A box that its caller gave no window belongs to the one that the user works in, so that it stays above that
+    // window and gives it back the keyboard when it ends.
+    if (!owner)
+        owner = WorkingWindow();
+    const OtherWindowsWait wait(owner);
+    return MessageBox(owner, text.c_str(), caption, owner ? style : style | MB_TASKMODAL);
 }
 
 void ShowError(HWND owner, const std::string& text, const char* caption) {

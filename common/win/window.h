@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/pixels/geometry.h"
+#include "common/win/guards.h"
 
 constexpr Rect ToRect(const RECT& rect) {
     return Rect::FromEdges(rect.left, rect.top, rect.right, rect.bottom);
@@ -58,6 +59,19 @@ std::vector<HWND> ThreadWindows();
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
 
-// A null caption is the system's default one.
+// While a modal box or dialog waits for an answer it disables its owner. While one of these lives, every other
+// top-level window of the thread waits as well, so that nothing beneath can be used or closed meanwhile; each is
+// enabled again at the end.
+class OtherWindowsWait : Pinned {
+public:
+    explicit OtherWindowsWait(HWND owner);
+    ~OtherWindowsWait();
+
+private:
+    std::vector<HWND> disabled;
+};
+
+// Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the
+// user works in: the thread's active window, or else its main one. A null caption is the system's default one.
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style);
 void ShowError(HWND owner, const std::string& text, const char* caption = nullptr);

@@ -175,24 +175,33 @@ TEST_F(Browser, StopsInAFolderOfFiveHundredPictures) {
     EXPECT_LT(ListView_GetItemCount(list), 500);
 }
 
-// A library's box over the browser stays above it when the browser is clicked, holds off the frame meanwhile, and gives
-// the browser back the keyboard when it is answered.
-TEST_F(Browser, ALibrarysBoxStaysAboveTheBrowser) {
+// A box or a dialog over the browser, a library's or the editor's own, stays above it when the browser is clicked,
+// holds off the frame meanwhile, and gives the browser back the keyboard when it is answered.
+TEST_F(Browser, ItsBoxesAndDialogsStayAboveIt) {
     const std::string damaged = Subfolder("damaged");
     WriteBytes(damaged + "a.tif", Bytes(100, 'x'));
     OpenBrowser({damaged});
-    ChooseRecent(0);
-    const Dialog box = WaitForMessageBox(editor->Id());
-    EXPECT_EQ(GetWindow(box.window, GW_OWNER), window);
-    EXPECT_FALSE(IsWindowEnabled(frame));
-
     const Rect client = ClientRect(window);
-    ClickOnScreen(window, {client.width * 3 / 4, client.height * 3 / 4});
-    ClickOnScreen(box.Control(IDOK), Middle(ClientRect(box.Control(IDOK))));
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box went behind the browser";
+    const auto answerAfterAClickAside = [&](const Dialog& shown, int button) {
+        EXPECT_EQ(GetWindow(shown.window, GW_OWNER), window) << shown.Caption();
+        EXPECT_FALSE(IsWindowEnabled(frame));
+        ClickOnScreen(window, {client.width * 3 / 4, client.height * 3 / 4});
+        ClickOnScreen(shown.Control(button), Middle(ClientRect(shown.Control(button))));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(shown.window); }))
+            << shown.Caption() << " went behind the browser";
+        EXPECT_TRUE(IsWindowEnabled(frame));
+        EXPECT_EQ(GetForegroundWindow(), window);
+    };
+
+    ChooseRecent(0);
+    answerAfterAClickAside(WaitForMessageBox(editor->Id()), IDOK);
     ASSERT_TRUE(Lists(1));
-    EXPECT_TRUE(IsWindowEnabled(frame));
-    EXPECT_EQ(GetForegroundWindow(), window);
+    ClickBarButton(bar, renameFileButton);
+    answerAfterAClickAside(WaitForMessageBox(editor->Id()), IDOK);
+    Select(0);
+    ClickBarButton(bar, renameFileButton);
+    answerAfterAClickAside(NextDialog("New Name"), IDCANCEL);
+    EXPECT_EQ(FilesIn(damaged), Names{"a.tif"});
 }
 
 TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {

@@ -4,7 +4,7 @@
 #include "app/shell/browser/browser.h"
 #include "app/shell/browser/folder_tree.h"
 #include "app/shell/browser/viewer.h"
-#include "app/shell/frame/frame.h"
+#include "app/shell/frame/messages.h"
 #include "common/win/window.h"
 
 namespace {
@@ -49,5 +49,5 @@ constexpr MSDI msdiViewerOptions{rgmsdViewerOptions};
 }  // namespace
 
 bool AskViewerOptions() {
-    return RunDialog<msdiViewerOptions>("IDD_VIEWER_OPTIONS", frameWindow) == IDOK;
+    return RunDialog<msdiViewerOptions>("IDD_VIEWER_OPTIONS", MessageOwner()) == IDOK;
 }

@@ -104,7 +104,7 @@ void OpenFromViewer(const Viewer& viewer) {
         return;
     const std::string path = viewer.currentFolder + *name;
     if (!SlotOfPath(path) && !FirstFreeSlot())
-        return ReportTooManyFiles(frameWindow);
+        return ReportTooManyFiles(viewer.window);
     OpenOrActivate(path);
     if (SlotOfPath(path))
         MinimizeAlone(viewer.window);

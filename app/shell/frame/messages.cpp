@@ -1,7 +1,5 @@
 #include "app/shell/frame/messages.h"
 
-#include <string_view>
-
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/frame/frame.h"
@@ -9,17 +7,9 @@
 #include "common/win/window.h"
 #include "libs/msgtext/msgtext.h"
 
-namespace {
-
-bool IsDialog(HWND window) {
-    return window && ClassName(window) == "#32770";
-}
-
-}  // namespace
-
 HWND MessageOwner() {
     const HWND active = GetActiveWindow();
-    return IsDialog(active) ? active : frameWindow;
+    return active ? active : frameWindow;
 }
 
 namespace {

@@ -7,8 +7,9 @@
 #include "common/win/guards.h"
 #include "libs/msgtext/message_ids.h"
 
-// Whom a box belongs to when no command's window asks: the editor's active dialog, which it then holds up, or else the
-// frame, so that no other command starts, nor a hand-off, while the box is open. A tool window never owns one.
+// Whom a box or a dialog belongs to when no command's window asks: the window that the user works in, which is the
+// editor's active one (a dialog, the browser, the ToolBrush window), or else the frame. It stays above that window, and
+// the editor's other windows wait with it, so that no other command starts, nor a hand-off, while it is open.
 HWND MessageOwner();
 
 // One of the string table's errors, IDS_NOT_A_DIB to IDS_UNDEFINED_ERROR.
