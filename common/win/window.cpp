@@ -113,9 +113,14 @@ HWND WorkingWindow() {
 OtherWindowsWait::OtherWindowsWait(HWND owner) : disabled(ThreadWindows()) {
     // A control's box belongs to the control's top-level window, which the box disables and enables itself.
     const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    const bool ownerEnabled = top && IsWindowEnabled(top);
     std::erase_if(disabled, [&](HWND window) { return window == top || !IsWindowEnabled(window); });
     for (HWND window : disabled)
         EnableWindow(window, FALSE);
+    // A window may take others with it when it is disabled, the owner among them. The owner is left to the box, which
+    // enables it again and gives it the activation when it ends only if it has disabled it itself.
+    if (ownerEnabled && !IsWindowEnabled(top))
+        EnableWindow(top, TRUE);
 }
 
 OtherWindowsWait::~OtherWindowsWait() {
