@@ -20,14 +20,6 @@ using Names = std::vector<std::string>;
 // The recent folders in the settings file.
 constexpr size_t firstFolder = 1174, folderBytes = 256;
 
-void ClickScreen(Point point, int times = 1) {
-    SetCursorPos(point.x, point.y);
-    for (int i = 0; i < times; ++i) {
-        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    }
-}
-
 class Browser : public EditorTest {
 protected:
     // Wine's recycle bin is a folder of the host.
@@ -74,12 +66,7 @@ protected:
         ASSERT_TRUE(SendWithBuffer(list, LVM_SETITEMSTATE, item, BufferOf(state)));
     }
 
-    void DoubleClick(int item) {
-        const Point middle = ThumbnailMiddle(item);
-        POINT onScreen{middle.x, middle.y};
-        ClientToScreen(list, &onScreen);
-        ClickScreen({onScreen.x, onScreen.y}, 2);
-    }
+    void DoubleClick(int item) { ClickOnScreen(list, ThumbnailMiddle(item), 2); }
 
     void Transfer(ViewerBarIndex button, std::string destination) {
         ClickBarButton(bar, button);
@@ -170,7 +157,7 @@ TEST_F(Browser, StopsInAFolderOfFiveHundredPictures) {
     ChooseRecent(0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(tree); }));
     for (int button : {viewerOptionsButton, stopLoadingButton})
-        ClickScreen(WindowRect(bar).Origin() + Middle(ButtonRect(button, DockSide::Top)));
+        ClickOnScreen(WindowRect(bar).Origin() + Middle(ButtonRect(button, DockSide::Top)));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(tree); }));
     EXPECT_LT(ListView_GetItemCount(list), 500);
 }

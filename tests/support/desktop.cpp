@@ -141,10 +141,14 @@ void Click(HWND window, Point point) {
     Drag(window, {point});
 }
 
-void ClickOnScreen(HWND window, Point point) {
+void ClickOnScreen(Point point, int times) {
+    EXPECT_TRUE(RunOnHost(Format("xdotool mousemove %d %d click --repeat %d 1", point.x, point.y, times)));
+}
+
+void ClickOnScreen(HWND window, Point point, int times) {
     POINT screen{point.x, point.y};
     ClientToScreen(window, &screen);
-    EXPECT_TRUE(RunOnHost(Format("xdotool mousemove %ld %ld click 1", screen.x, screen.y)));
+    ClickOnScreen({screen.x, screen.y}, times);
 }
 
 void PressKey(const std::string& key) {

@@ -47,9 +47,11 @@ void RightClick(HWND window, Point point);
 void Drag(HWND window, const std::vector<Point>& path);
 
 // The mouse and the keyboard by way of the X server, as a person's: unlike the others here, these reach the window
-// manager too, which raises and activates windows as they are clicked. The point is in the window's client area, and
-// whatever is on top there is clicked; a key has its X name, such as "F7".
-void ClickOnScreen(HWND window, Point point);
+// manager too, which raises and activates windows as they are clicked, and each click happens where it is meant to,
+// while a cursor that the system's queue has moved may still be reported at an earlier place. The point is on the
+// screen or in the window's client area, and whatever is on top there is clicked; a key has its X name, such as "F7".
+void ClickOnScreen(Point point, int times = 1);
+void ClickOnScreen(HWND window, Point point, int times = 1);
 void PressKey(const std::string& key);
 
 // What the screen shows of a part of the window's client area, in 24 bits.
