@@ -1,6 +1,7 @@
 #include "common/win/window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/win/module.h"
 
@@ -108,9 +109,42 @@ HWND WorkingWindow() {
     return main == windows.end() ? nullptr : *main;
 }
 
+// How many owners stand above the window.
+int OwnerDepth(HWND window) {
+    int depth = 0;
+    while ((window = GetWindow(window, GW_OWNER)))
+        ++depth;
+    return depth;
+}
+
+bool IsTopmost(HWND window) {
+    return GetWindowLong(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+}
+
+thread_local OtherWindowsWait* innermostWait;
+
 }  // namespace
 
-OtherWindowsWait::OtherWindowsWait(HWND owner) : disabled(ThreadWindows()) {
+// Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
+// only in front of a window that is there already, and an owned window out of it only while a window outside the layer
+// stands between it and its owner; so each move gets such a neighbour, new and never shown. Owners go first.
+void SetTopmost(std::vector<HWND> windows, bool topmost) {
+    std::ranges::sort(windows, {}, OwnerDepth);
+    for (HWND window : windows) {
+        const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                              nullptr, nullptr, nullptr);
+        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        DestroyWindow(neighbour);
+    }
+}
+
+OtherWindowsWait::OtherWindowsWait(HWND owner)
+    : outer(std::exchange(innermostWait, this)),
+      waiting(ThreadWindows()),
+      disabled(waiting),
+      lowered(waiting),
+      hook(SetWindowsHookEx(WH_CBT, KeepAboveTheWaiting, nullptr, GetCurrentThreadId())) {
     // A control's box belongs to the control's top-level window, which the box disables and enables itself.
     const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     const bool ownerEnabled = top && IsWindowEnabled(top);
@@ -121,11 +155,31 @@ OtherWindowsWait::OtherWindowsWait(HWND owner) : disabled(ThreadWindows()) {
     // enables it again and gives it the activation when it ends only if it has disabled it itself.
     if (ownerEnabled && !IsWindowEnabled(top))
         EnableWindow(top, TRUE);
+
+    std::erase_if(lowered, [](HWND window) { return !IsWindowVisible(window) || !IsTopmost(window); });
+    SetTopmost(lowered, false);
 }
 
 OtherWindowsWait::~OtherWindowsWait() {
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    innermostWait = outer;
+    std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
+    SetTopmost(raised, false);
+    SetTopmost(lowered, true);
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
+}
+
+// The box or dialog enters the top layer as it is activated, which is before it is first drawn.
+LRESULT CALLBACK OtherWindowsWait::KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam) {
+    const auto window = reinterpret_cast<HWND>(wparam);
+    OtherWindowsWait* const wait = innermostWait;
+    if (code == HCBT_ACTIVATE && wait && !IsTopmost(window) && !std::ranges::count(wait->waiting, window)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        wait->raised.push_back(window);
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 int ShowMessage(HWND owner, const std::string& text, const char* caption, UINT style) {

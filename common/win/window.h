@@ -59,16 +59,25 @@ std::vector<HWND> ThreadWindows();
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
 
+// Puts top-level windows into the layer of those that stay on top of all others, or takes them out of it.
+void SetTopmost(std::vector<HWND> windows, bool topmost);
+
 // While a modal box or dialog waits for an answer it disables its owner. While one of these lives, every other
 // top-level window of the thread waits as well, so that nothing beneath can be used or closed meanwhile; each is
-// enabled again at the end.
+// enabled again at the end. And whatever the thread opens meanwhile (the box or dialog, and the ones that it opens in
+// turn) stays above every window that waits: a window manager raises a window that is clicked, disabled or not, but
+// never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it.
 class OtherWindowsWait : Pinned {
 public:
     explicit OtherWindowsWait(HWND owner);
     ~OtherWindowsWait();
 
 private:
-    std::vector<HWND> disabled;
+    static LRESULT CALLBACK KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam);
+
+    OtherWindowsWait* outer;
+    std::vector<HWND> waiting, disabled, lowered, raised;
+    HHOOK hook;
 };
 
 // Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the

@@ -3,7 +3,7 @@
 packages=(
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest
     cmake ninja-build nasm dpkg-dev python3 mscompress halibut clang-format
-    wine wine64 wine32:i386 fonts-wine fonts-liberation xvfb xauth openbox xdotool imagemagick
+    wine wine64 wine32:i386 fonts-wine fonts-liberation xvfb xauth openbox xdotool x11-utils imagemagick
 )
 
 # And those that the benchmark compares Korvelt with, for the system's own /usr/bin/python3. Debian has no Python

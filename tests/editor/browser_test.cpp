@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "app/resources/dialogs/files.h"
 #include "app/resources/dialogs/filters.h"
 #include "app/shell/browser/viewer.h"
 #include "common/win/files.h"
@@ -189,6 +190,51 @@ TEST_F(Browser, ItsBoxesAndDialogsStayAboveIt) {
     ClickBarButton(bar, renameFileButton);
     answerAfterAClickAside(NextDialog("New Name"), IDCANCEL);
     EXPECT_EQ(FilesIn(damaged), Names{"a.tif"});
+}
+
+// A window manager raises a window that is clicked, disabled or not. While a box or a dialog of the frame or of the
+// browser waits, neither the browser nor the ToolBrush window comes above it, however they are clicked, in either of
+// the frame's modes; and no window stays on top once the frame is a normal window again.
+TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
+    OpenBrowser();
+    Deliver(window, WM_SYSCOMMAND, SC_RESTORE);
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    PlaceWindow(window, {screen.width / 4, screen.height / 4, screen.width / 2, screen.height / 2});
+    const HWND toolBrush = Bar("ToolBrush");
+    const auto staysAbove = [&](const Dialog& waiting) {
+        ASSERT_TRUE(waiting);
+        const Rect browser = WindowRect(window);
+        const Point browserCaption{browser.x + browser.width / 2, browser.y - GetSystemMetrics(SM_CYCAPTION) / 2};
+        for (Point point : {Middle(browser), browserCaption, Middle(WindowRect(toolBrush))}) {
+            ClickOnScreen(point);
+            const std::vector<HWND> stacked = StackedWindows();
+            const auto place = [&](HWND shown) { return std::ranges::find(stacked, shown) - stacked.begin(); };
+            EXPECT_LT(place(waiting.window), place(window)) << waiting.Caption() << " went behind the browser";
+            EXPECT_LT(place(waiting.window), place(toolBrush)) << waiting.Caption() << " went behind the ToolBrush";
+        }
+    };
+
+    for (WORD mode : {IDM_STAY_ON_TOP, IDM_NORMAL_WINDOW}) {
+        Command(mode);
+        const Dialog dialog = Ask(IDM_NEW);
+        staysAbove(dialog);
+        dialog.Type(IDC_NEW_WIDTH, "0");
+        dialog.Press(IDOK);
+        staysAbove(WaitForMessageBox(editor->Id()));
+        EXPECT_EQ(Answer(), "Must specify a bitmap width!");
+        staysAbove(dialog);
+        dialog.Close(IDCANCEL);
+    }
+    for (HWND shown : {frame, window, toolBrush}) {
+        EXPECT_FALSE(KeptOnTop(shown)) << WindowText(shown);
+        EXPECT_FALSE(GetWindowLong(shown, GWL_EXSTYLE) & WS_EX_TOPMOST) << WindowText(shown);
+    }
+
+    ClickBarButton(bar, renameFileButton);
+    staysAbove(WaitForMessageBox(editor->Id()));
+    EXPECT_TRUE(Answer().starts_with("You must select which image"));
+    EXPECT_TRUE(IsWindowEnabled(frame));
+    EXPECT_EQ(GetForegroundWindow(), window);
 }
 
 TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {

@@ -194,6 +194,47 @@ std::vector<HWND> VisibleWindows(DWORD process, const std::string& className) {
     return windows;
 }
 
+namespace {
+
+// The X window that Wine shows a top-level window in.
+unsigned long XWindowOf(HWND window) {
+    return reinterpret_cast<ULONG_PTR>(GetProp(window, "__wine_x11_whole_window"));
+}
+
+std::string HostOutput(const std::string& command) {
+    char folder[MAX_PATH], file[MAX_PATH];
+    GetTempPath(sizeof folder, folder);
+    GetTempFileName(folder, "kv", 0, file);
+    EXPECT_TRUE(RunOnHost(command + " >'" + HostPath(file) + "'")) << command;
+    const Bytes output = ReadBytes(file);
+    DeleteFile(file);
+    return {output.begin(), output.end()};
+}
+
+}  // namespace
+
+std::vector<HWND> StackedWindows() {
+    std::map<unsigned long, HWND> byXWindow;
+    EnumWindows(
+        [](HWND window, LPARAM map) CALLBACK {
+            (*reinterpret_cast<std::map<unsigned long, HWND>*>(map))[XWindowOf(window)] = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&byXWindow));
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0xc00001, 0xc00005", from the bottom up.
+    const std::string list = HostOutput("xprop -root _NET_CLIENT_LIST_STACKING");
+    std::vector<HWND> windows;
+    for (size_t at = list.find("0x"); at != std::string::npos; at = list.find("0x", at + 2))
+        if (const auto known = byXWindow.find(std::strtoul(&list[at], nullptr, 16)); known != byXWindow.end())
+            windows.insert(windows.begin(), known->second);
+    return windows;
+}
+
+bool KeptOnTop(HWND window) {
+    return HostOutput(Format("xprop -id %lu _NET_WM_STATE", XWindowOf(window))).find("_NET_WM_STATE_ABOVE") !=
+           std::string::npos;
+}
+
 std::string Dialog::Caption() const {
     return WindowText(window);
 }

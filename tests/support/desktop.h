@@ -60,6 +60,11 @@ Dib ScreenPixels(HWND window, Rect area);
 // A process's top-level windows that are visible, from the top down.
 std::vector<HWND> VisibleWindows(DWORD process, const std::string& className = "");
 
+// The screen's top-level windows as the window manager stacks them, from the top down, and whether it keeps a window
+// above all others. A window manager raises a window that is clicked, so the system may hold another order.
+std::vector<HWND> StackedWindows();
+bool KeptOnTop(HWND window);
+
 // A dialog, a message box or any other window with controls.
 struct Dialog {
     HWND window = nullptr;

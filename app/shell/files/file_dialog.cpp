@@ -56,7 +56,10 @@ ChosenFiles Run(const FileDialog& dialog, decltype(GetOpenFileName) show) {
         .lpfnHook = dialog.hook,
         .lpTemplateName = dialog.templateName,
     };
-    const bool accepted = show(&request);
+    const bool accepted = [&] {
+        const OtherWindowsWait wait(dialog.owner);
+        return show(&request);
+    }();
 
     // Not every system says so when it has cut the list of names short.
     const bool overflowed =

@@ -22,20 +22,12 @@ void ReframeAt(Rect place, bool borders) {
     SetWindowPos(frameWindow, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-// Windows does all this in one call. Wine lets a window that owns others become topmost only by moving it in front of
-// one that is topmost already, and leaves the owned windows behind on the way back.
-void SetTopmost(bool topmost) {
-    const HWND anchor =
-        CreateWindowEx(WS_EX_TOPMOST, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    const auto restack = [&](HWND window) {
-        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    };
-    restack(frameWindow);
-    for (HWND window : EditorWindows())
-        if (GetWindow(window, GW_OWNER) == frameWindow)
-            restack(window);
-    DestroyWindow(anchor);
+// The windows that the frame owns go with it, as the system would take them.
+void SetFrameTopmost(bool topmost) {
+    std::vector<HWND> windows = EditorWindows();
+    std::erase_if(windows,
+                  [](HWND window) { return window != frameWindow && GetWindow(window, GW_OWNER) != frameWindow; });
+    SetTopmost(windows, topmost);
 }
 
 void ChangeMode(WORD mode) {
@@ -47,7 +39,7 @@ void ChangeMode(WORD mode) {
     } else if (windowMode == IDM_FULL_SCREEN) {
         ReframeAt(fullScreenSavedRect, true);
     }
-    SetTopmost(mode != IDM_NORMAL_WINDOW);
+    SetFrameTopmost(mode != IDM_NORMAL_WINDOW);
     windowMode = mode;
 }
 

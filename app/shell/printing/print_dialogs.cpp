@@ -10,6 +10,7 @@
 #include "app/shell/printing/print_job.h"
 #include "app/shell/printing/printer.h"
 #include "app/shell/printing/printing.h"
+#include "common/win/window.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ std::optional<PRINTDLG> RunPrintDialog(HWND owner, DWORD flags) {
         .lpfnPrintHook = HelpButtonHook,
         .lpfnSetupHook = HelpButtonHook,
     };
-    const bool accepted = PrintDlg(&dialog);
+    const bool accepted = [&] {
+        const OtherWindowsWait wait(owner);
+        return PrintDlg(&dialog);
+    }();
     // The dialog may have replaced the blocks, however it has ended.
     devMode = dialog.hDevMode;
     devNames = dialog.hDevNames;
