@@ -3,6 +3,7 @@
 
 // From another instance of the editor, and from the editor's own windows.
 #define IDM_HAND_OFF 466
+#define IDM_BATCH_LOG_CLOSED 467
 #define IDM_ADD_BAR_IMAGE 50498
 #define IDM_SAVE_BAR_IMAGE 50499
 #define IDM_COMPILE_IMAGE 50800

@@ -1,7 +1,6 @@
 #include "common/win/window.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "common/win/module.h"
 
@@ -121,7 +120,30 @@ bool IsTopmost(HWND window) {
     return GetWindowLong(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
 
-thread_local OtherWindowsWait* innermostWait;
+// The top-level windows of this thread, shown or not, and those that the program's other threads show. A hidden one
+// cannot be clicked, and a thread that is busy would hold up every message sent to it.
+std::vector<HWND> ProgramWindows() {
+    std::vector<HWND> windows;
+    const auto collect = [](HWND window, LPARAM list) CALLBACK {
+        DWORD process = 0;
+        const DWORD thread = GetWindowThreadProcessId(window, &process);
+        if (thread == GetCurrentThreadId() || (process == GetCurrentProcessId() && IsWindowVisible(window)))
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// Each thread's innermost wait. A thread_local variable would take heap blocks that stay to the end of the program.
+DWORD WaitSlot() {
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+OtherWindowsWait* InnermostWait() {
+    return static_cast<OtherWindowsWait*>(TlsGetValue(WaitSlot()));
+}
 
 }  // namespace
 
@@ -140,14 +162,17 @@ void SetTopmost(std::vector<HWND> windows, bool topmost) {
 }
 
 OtherWindowsWait::OtherWindowsWait(HWND owner)
-    : outer(std::exchange(innermostWait, this)),
-      waiting(ThreadWindows()),
+    : outer(InnermostWait()),
+      waiting(ProgramWindows()),
       disabled(waiting),
       lowered(waiting),
       hook(SetWindowsHookEx(WH_CBT, KeepAboveTheWaiting, nullptr, GetCurrentThreadId())) {
+    TlsSetValue(WaitSlot(), this);
     // A control's box belongs to the control's top-level window, which the box disables and enables itself.
     const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     const bool ownerEnabled = top && IsWindowEnabled(top);
+    if (top && !ownerEnabled)
+        waitingOwner = top;
     std::erase_if(disabled, [&](HWND window) { return window == top || !IsWindowEnabled(window); });
     for (HWND window : disabled)
         EnableWindow(window, FALSE);
@@ -163,10 +188,18 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
 OtherWindowsWait::~OtherWindowsWait() {
     if (hook)
         UnhookWindowsHookEx(hook);
-    innermostWait = outer;
+    // A wait that outlives the command that began it may end before the ones within.
+    if (InnermostWait() == this)
+        TlsSetValue(WaitSlot(), outer);
+    for (OtherWindowsWait* inner = InnermostWait(); inner; inner = inner->outer)
+        if (inner->outer == this)
+            inner->outer = outer;
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
     SetTopmost(lowered, true);
+    // A box or dialog that ends enables its owner, even one that was waiting already, as for a batch.
+    if (waitingOwner)
+        EnableWindow(waitingOwner, FALSE);
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
 }
@@ -174,7 +207,7 @@ OtherWindowsWait::~OtherWindowsWait() {
 // The box or dialog enters the top layer as it is activated, which is before it is first drawn.
 LRESULT CALLBACK OtherWindowsWait::KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam) {
     const auto window = reinterpret_cast<HWND>(wparam);
-    OtherWindowsWait* const wait = innermostWait;
+    OtherWindowsWait* const wait = InnermostWait();
     if (code == HCBT_ACTIVATE && wait && !IsTopmost(window) && !std::ranges::count(wait->waiting, window)) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         wait->raised.push_back(window);

@@ -63,7 +63,7 @@ std::string ClassName(HWND window);
 void SetTopmost(std::vector<HWND> windows, bool topmost);
 
 // While a modal box or dialog waits for an answer it disables its owner. While one of these lives, every other
-// top-level window of the thread waits as well, so that nothing beneath can be used or closed meanwhile; each is
+// top-level window of the program waits as well, so that nothing beneath can be used or closed meanwhile; each is
 // enabled again at the end. And whatever the thread opens meanwhile (the box or dialog, and the ones that it opens in
 // turn) stays above every window that waits: a window manager raises a window that is clicked, disabled or not, but
 // never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it.
@@ -77,6 +77,7 @@ private:
 
     OtherWindowsWait* outer;
     std::vector<HWND> waiting, disabled, lowered, raised;
+    HWND waitingOwner = nullptr;
     HHOOK hook;
 };
 

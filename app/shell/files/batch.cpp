@@ -1,5 +1,6 @@
 #include "app/shell/files/batch.h"
 
+#include <optional>
 #include <ranges>
 
 #include "app/resources/dialogs/files.h"
@@ -7,17 +8,23 @@
 #include "app/shell/document/notify.h"
 #include "app/shell/document/slots.h"
 #include "app/shell/files/batch_status.h"
+#include "app/shell/files/file_commands.h"
 #include "app/shell/files/image_dialogs.h"
 #include "app/shell/files/open.h"
 #include "common/win/controls.h"
 #include "common/win/paths.h"
 #include "common/win/text.h"
+#include "common/win/window.h"
 #include "libs/uikit/uikit.h"
 
 namespace {
 
 int batchFormatIndex;  // the format id minus 1
 std::string batchFolder;
+
+// From the first file until the batch has ended and its log has been closed, whichever comes last.
+std::optional<OtherWindowsWait> batchWait;
+bool converting = false;
 
 void ShowTargets(HWND panel) {
     SetControlText(panel, IDC_BATCH_FOLDER, "C:\\");
@@ -82,8 +89,22 @@ void RunBatchConversion(HWND owner) {
         return CloseBatchStatus();
 
     RestoreBatchStatus();
+    // The log is the one window that stays in use: the user may read it, and close it at any time.
+    batchWait.emplace(BatchStatusWindow());
     int converted = 0;
-    for (int number = 1; const std::string& source : sources.paths | std::views::reverse)
-        converted += ConvertFile(number++, source);
+    {
+        const BusyGuard busy(converting);
+        for (int number = 1; const std::string& source : sources.paths | std::views::reverse)
+            converted += ConvertFile(number++, source);
+    }
     LogBatchLine(Format("\r\nTotal files converted: %d", converted));
+    if (!BatchStatusWindow())
+        batchWait.reset();
+}
+
+LRESULT CmdBatchLogClosed(HWND, WORD, WORD, HWND) {
+    // It may come while a file of the batch waits for an answer, and the batch goes on.
+    if (!converting)
+        batchWait.reset();
+    return 0;
 }

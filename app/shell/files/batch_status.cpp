@@ -5,6 +5,7 @@
 #include "app/resources/dialogs/files.h"
 #include "app/shell/frame/frame.h"
 #include "common/win/guards.h"
+#include "common/win/window.h"
 
 namespace {
 
@@ -13,20 +14,23 @@ constexpr UINT conversionStarts = WM_APP;
 // Written only by the status thread. Null once the dialog has been closed.
 std::atomic<HWND> batchStatusDialog;
 
-// The dialog's user data says whether it is the one that has disabled the frame.
+// The frame becomes its owner only now, since some desktops minimize an owner together with its dialog. Wine tells the
+// window manager of a new owner, which keeps the dialog above the frame, when the window is next disabled or enabled.
 LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
-    SetWindowLongPtr(dialog, GWLP_USERDATA, !EnableWindow(frameWindow, FALSE));
-    ShowWindow(dialog, SW_RESTORE);
-    // Only now, since some desktops minimize an owner together with its dialog.
     SetWindowLongPtr(dialog, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frameWindow));
+    EnableWindow(dialog, FALSE);
+    EnableWindow(dialog, TRUE);
+    ShowWindow(dialog, SW_RESTORE);
+    CenterWindowOverOwner(dialog, frameWindow);
     return TRUE;
 }
 
+// The frame hears of it before the dialog is gone, so that nothing can find the dialog gone and the editor still
+// waiting.
 LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
     HWND current = dialog;
     batchStatusDialog.compare_exchange_strong(current, nullptr);
-    if (GetWindowLongPtr(dialog, GWLP_USERDATA))
-        EnableWindow(frameWindow, TRUE);
+    SendNotifyMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, 0);
     DestroyWindow(dialog);
     PostQuitMessage(0);
     return TRUE;
@@ -81,6 +85,10 @@ bool OpenBatchStatus() {
     SetThreadPriority(thread.get(), THREAD_PRIORITY_ABOVE_NORMAL);
     WaitAnsweringMessages(ready.get());
     return batchStatusDialog != nullptr;
+}
+
+HWND BatchStatusWindow() {
+    return batchStatusDialog;
 }
 
 void RestoreBatchStatus() {

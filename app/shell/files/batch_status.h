@@ -2,6 +2,8 @@
 // conversion keeps the editor's thread busy.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 // Returns once the dialog is there, minimized; false when it cannot be made.
@@ -9,7 +11,10 @@ bool OpenBatchStatus();
 
 // The rest do nothing after the user has closed the dialog.
 
-// Brings it up. From then on the frame takes no input until the dialog is closed.
+// Null once the user has closed it.
+HWND BatchStatusWindow();
+
+// Brings it up.
 void RestoreBatchStatus();
 void LogBatchLine(const std::string& line);
 void CloseBatchStatus();

@@ -20,6 +20,8 @@ std::optional<std::string> ChooseImageToSave(HWND owner);
 
 LRESULT CmdNewImage(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdOpen(HWND owner, WORD command, WORD notification, HWND control);
+// The log of a batch conversion tells the frame so when it closes.
+LRESULT CmdBatchLogClosed(HWND frame, WORD command, WORD notification, HWND control);
 LRESULT CmdSave(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdLoadPalette(HWND owner, WORD command, WORD notification, HWND control);
 LRESULT CmdSavePalette(HWND owner, WORD command, WORD notification, HWND control);

@@ -42,6 +42,7 @@ constexpr PFNCMD CmdHelp = CmdShowHelp<HelpTopic::Contents>;
 constexpr CMD rgcmdMain[] = {
     // Without a menu item.
     {IDM_HAND_OFF, CmdHandOff},
+    {IDM_BATCH_LOG_CLOSED, CmdBatchLogClosed},
     {IDM_ADD_BAR_IMAGE, CmdOpen},
     {IDM_SAVE_BAR_IMAGE, CmdSave},
     {{IDM_COMPILE_IMAGE, IDM_COMPILE_ALL}, CmdSave},

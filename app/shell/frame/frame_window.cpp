@@ -92,8 +92,9 @@ bool PrepareToEnd(HWND frame) {
     return true;
 }
 
+// A frame that waits, for a box, a dialog or a batch, stays: what it waits for would end with it unanswered.
 LRESULT MsgFrameClose(HWND frame, UINT, WPARAM, LPARAM) {
-    if (PrepareToEnd(frame))
+    if (IsWindowEnabled(frame) && PrepareToEnd(frame))
         DestroyWindow(frame);
     return 0;
 }

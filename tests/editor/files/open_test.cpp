@@ -122,6 +122,58 @@ TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
     Quit();
 }
 
+// From its first file to its last, a batch is the editor's only work. Each box of a damaged file has the keyboard and
+// stays above the log; closing the log, the frame's menu and its close button start nothing meanwhile, and the batch
+// writes the rest of its files, whole, into its own folder in its own format.
+TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
+    const Dib picture = RandomDib({40, 30}, 24);
+    WriteWithImageMagick(picture, "whole.tif");
+    const Bytes whole = ReadBytes("whole.tif"), damaged(whole.begin(), whole.begin() + whole.size() / 2);
+    for (const char* name : {"a", "c", "d", "f"})
+        WriteBytes(name + std::string(".tif"), whole);
+    for (const char* name : {"b", "e"})
+        WriteBytes(name + std::string(".tif"), damaged);
+    CreateDirectory("out", nullptr);
+    Start();
+
+    const Dialog dialog = InFolder(StartBatch());
+    PanelOf(dialog).Select(IDC_BATCH_FORMAT, static_cast<int>(FormatId::Bmp) - 1);
+    PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
+    dialog.Select(cmb1, static_cast<int>(FormatId::Tiff) - 1);
+    dialog.ChooseFile(R"("a.tif" "b.tif" "c.tif" "d.tif" "e.tif" "f.tif")");
+    const Dialog status = NextDialog("Batch covertions status");
+    const auto answerWithTheKeyboard = [&](const Dialog& box) {
+        ASSERT_TRUE(box.IsMessageBox());
+        const std::vector<HWND> stacked = StackedWindows();
+        EXPECT_LT(std::ranges::find(stacked, box.window), std::ranges::find(stacked, status.window));
+        EXPECT_FALSE(IsWindowEnabled(status.window));
+        PressKey("Return");
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box has not the keyboard";
+    };
+
+    const Dialog first = WaitForMessageBox(editor->Id());
+    answerWithTheKeyboard(first);
+    const Dialog second = WaitForMessageBox(editor->Id());
+    ASSERT_NE(second.window, first.window);
+    // The log may be closed between two files, and so at any moment.
+    status.Close();
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(status.window); }));
+    ClickOnScreen(frame, {20, -GetSystemMetrics(SM_CYMENU) / 2 - 2});
+    Deliver(frame, WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_FALSE(IsWindowEnabled(frame));
+    EXPECT_TRUE(VisibleWindows(editor->Id(), "#32768").empty()) << "the frame's menu opened";
+    answerWithTheKeyboard(second);
+
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(frame); }));
+    EXPECT_EQ(FilesIn(folder.Path("out")), (std::vector<std::string>{"a.bmp", "c.bmp", "d.bmp", "f.bmp"}));
+    for (const char* name : {"a", "c", "d", "f"}) {
+        EXPECT_TRUE(PixelsMatch(ReadWithImageMagick(Format("out\\%s.bmp", name)).Pixels(), picture.Pixels())) << name;
+        EXPECT_EQ(ReadBytes(name + std::string(".tif")), whole) << name;
+    }
+    EXPECT_EQ(ReadBytes("b.tif"), damaged);
+    Quit();
+}
+
 TEST_F(Batch, CancelledAtOnceLeavesNothingBehind) {
     Start();
     for (int round = 0; round < 3; ++round) {
