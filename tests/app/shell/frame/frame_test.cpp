@@ -51,8 +51,8 @@ TEST(Frame, EveryMenuItemHasExactlyOneHandler) {
     const std::set<UINT> items = CommandsIn(LoadMenu(ThisModule(), "KORVELT"));
     for (UINT id : items)
         EXPECT_EQ(handled.count(id), 1u) << id;
-    // The recent files, and the six commands that have no item.
-    EXPECT_EQ(handled.size(), items.size() + 5 + 6);
+    // The recent files, and the seven commands that have no item.
+    EXPECT_EQ(handled.size(), items.size() + 5 + 7);
 }
 
 TEST(Frame, TheMenuOffersWhatTheActiveImageAllows) {
