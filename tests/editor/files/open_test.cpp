@@ -117,7 +117,13 @@ TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
                   "Writing: Error!!!\r\n" + line("2, Opening = ", "bad.pcx") + "Opening: Error\r\n" +
                   line("3, Opening = ", "good.tiff") + "Opening: OK\r\n" + line("3, Writing = ", "out\\good.png") +
                   "Writing: OK\r\n\r\nTotal files converted: 1\r\n");
-    status.Close();
+    // The log stays above the frame, and keeps the keyboard, until it is closed.
+    ClickOnScreen(frame, Middle(ClientRect(frame)));
+    const std::vector<HWND> stacked = StackedWindows();
+    EXPECT_LT(std::ranges::find(stacked, status.window), std::ranges::find(stacked, frame));
+    EXPECT_FALSE(IsWindowEnabled(frame));
+    PressKey("Return");
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(status.window) && IsWindowEnabled(frame); }));
     EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("out\\good.png").Pixels(), ShownColors(picture).Pixels()));
     Quit();
 }
