@@ -166,7 +166,8 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
       waiting(ProgramWindows()),
       disabled(waiting),
       lowered(waiting),
-      hook(SetWindowsHookEx(WH_CBT, KeepAboveTheWaiting, nullptr, GetCurrentThreadId())) {
+      activating(SetWindowsHookEx(WH_CBT, KeepAboveTheWaiting, nullptr, GetCurrentThreadId())),
+      switching(SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, GetCurrentThreadId())) {
     TlsSetValue(WaitSlot(), this);
     // A control's box belongs to the control's top-level window, which the box disables and enables itself.
     const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
@@ -186,8 +187,9 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
 }
 
 OtherWindowsWait::~OtherWindowsWait() {
-    if (hook)
-        UnhookWindowsHookEx(hook);
+    for (HHOOK hook : {activating, switching})
+        if (hook)
+            UnhookWindowsHookEx(hook);
     // A wait that outlives the command that began it may end before the ones within.
     if (InnermostWait() == this)
         TlsSetValue(WaitSlot(), outer);
@@ -212,6 +214,16 @@ LRESULT CALLBACK OtherWindowsWait::KeepAboveTheWaiting(int code, WPARAM wparam, 
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         wait->raised.push_back(window);
     }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Every top-level window of a thread hears when the thread becomes the active one, or stops being it.
+LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, LPARAM lparam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
+    OtherWindowsWait* const wait = InnermostWait();
+    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && wait && std::ranges::count(wait->raised, sent.hwnd) &&
+        IsTopmost(sent.hwnd) != (sent.wParam != 0))
+        SetTopmost({sent.hwnd}, sent.wParam != 0);
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 

@@ -66,7 +66,8 @@ void SetTopmost(std::vector<HWND> windows, bool topmost);
 // top-level window of the program waits as well, so that nothing beneath can be used or closed meanwhile; each is
 // enabled again at the end. And whatever the thread opens meanwhile (the box or dialog, and the ones that it opens in
 // turn) stays above every window that waits: a window manager raises a window that is clicked, disabled or not, but
-// never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it.
+// never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it
+// while the thread is the one that the user works with, which leaves room above them for a help window, say.
 class OtherWindowsWait : Pinned {
 public:
     explicit OtherWindowsWait(HWND owner);
@@ -74,11 +75,12 @@ public:
 
 private:
     static LRESULT CALLBACK KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK FollowTheActivation(int code, WPARAM wparam, LPARAM lparam);
 
     OtherWindowsWait* outer;
     std::vector<HWND> waiting, disabled, lowered, raised;
     HWND waitingOwner = nullptr;
-    HHOOK hook;
+    HHOOK activating, switching;
 };
 
 // Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the
