@@ -4,6 +4,7 @@
 #include "tests/support/host.h"
 #include "tests/support/message_log.h"
 #include "tests/support/progress_log.h"
+#include "tests/support/thread_census.h"
 
 namespace {
 
@@ -31,5 +32,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshLogs);
     SetWindowsHookEx(WH_CALLWNDPROCRET, StopAtMessageBoxes, nullptr, GetCurrentThreadId());
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // 32-bit Wine ends a process by signalling its other threads, and one that is still starting or ending takes the
+    // signal where it cannot, so that the process dies of SIGSEGV or SIGKILL after its tests have passed. GoogleTest
+    // starts such a thread when a thread first keeps a value of its own, a SCOPED_TRACE for one, to watch for its end.
+    WaitForOtherThreadsToSettle();
+    return failed;
 }
