@@ -103,6 +103,7 @@ void RunBatchConversion(HWND owner) {
 }
 
 LRESULT CmdBatchLogClosed(HWND, WORD, WORD, HWND) {
+    AwaitBatchStatusEnd();
     // It may come while a file of the batch waits for an answer, and the batch goes on.
     if (!converting)
         batchWait.reset();

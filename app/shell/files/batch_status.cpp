@@ -13,6 +13,7 @@ constexpr UINT conversionStarts = WM_APP;
 
 // Written only by the status thread. Null once the dialog has been closed.
 std::atomic<HWND> batchStatusDialog;
+KernelHandle batchStatusThread;
 
 // The frame becomes its owner only now, since some desktops minimize an owner together with its dialog. Wine tells the
 // window manager of a new owner, which keeps the dialog above the frame, when the window is next disabled or enabled.
@@ -79,10 +80,10 @@ void SendToDialog(UINT message, WPARAM wparam = 0) {
 
 bool OpenBatchStatus() {
     const KernelHandle ready(CreateEvent(nullptr, TRUE, FALSE, nullptr));
-    const KernelHandle thread(ready ? CreateThread(nullptr, 0, BatchStatusThread, ready.get(), 0, nullptr) : nullptr);
-    if (!thread)
+    batchStatusThread.reset(ready ? CreateThread(nullptr, 0, BatchStatusThread, ready.get(), 0, nullptr) : nullptr);
+    if (!batchStatusThread)
         return false;
-    SetThreadPriority(thread.get(), THREAD_PRIORITY_ABOVE_NORMAL);
+    SetThreadPriority(batchStatusThread.get(), THREAD_PRIORITY_ABOVE_NORMAL);
     WaitAnsweringMessages(ready.get());
     return batchStatusDialog != nullptr;
 }
@@ -106,4 +107,10 @@ void LogBatchLine(const std::string& line) {
 
 void CloseBatchStatus() {
     SendToDialog(WM_COMMAND, IDOK);
+}
+
+void AwaitBatchStatusEnd() {
+    if (batchStatusThread)
+        WaitAnsweringMessages(batchStatusThread.get());
+    batchStatusThread.reset();
 }

@@ -8,12 +8,14 @@
 
 // Returns once the dialog is there, minimized; false when it cannot be made.
 bool OpenBatchStatus();
+// Once the user has closed the dialog, returns when its thread has ended: a program must not end while one of its
+// threads is ending, which Wine may then kill in a way that takes the whole process with it.
+void AwaitBatchStatusEnd();
 
 // The rest do nothing after the user has closed the dialog.
 
-// Null once the user has closed it.
+// Null then.
 HWND BatchStatusWindow();
-
 // Brings it up.
 void RestoreBatchStatus();
 void LogBatchLine(const std::string& line);
