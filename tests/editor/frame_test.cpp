@@ -138,6 +138,23 @@ TEST_F(FrameTest, ALibrarysBoxStaysAboveTheFrameAndGivesBackTheKeyboard) {
     NextDialog("Image informations").Close();
 }
 
+// A waiting dialog stays above the editor's windows, but leaves room above it while the user works in another program,
+// which may be the help that the dialog opened; a click on the editor brings it back on top.
+TEST_F(FrameTest, AWaitingDialogMakesRoomForAnotherProgram) {
+    Start();
+    const Dialog dialog = Ask(IDM_NEW);
+    EXPECT_TRUE(KeptOnTop(dialog.window));
+    const HWND other = CreateWindowEx(0, "static", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 500, 300,
+                                      200, nullptr, nullptr, nullptr, nullptr);
+    ClickOnScreen(other, Middle(ClientRect(other)));
+    EXPECT_TRUE(WaitUntil([&] { return !KeptOnTop(dialog.window); })) << "the dialog stays above another program";
+    const Rect client = ClientRect(frame);
+    ClickOnScreen(frame, {client.width - 40, client.height - 40});
+    EXPECT_TRUE(WaitUntil([&] { return KeptOnTop(dialog.window); })) << "the dialog is not on top again";
+    DestroyWindow(other);
+    dialog.Close(IDCANCEL);
+}
+
 TEST_F(FrameTest, WritesSettingsThatTheNextStartObeys) {
     constexpr Rect place{40, 60, 700, 500};
     Start();

@@ -103,9 +103,11 @@ void RunBatchConversion(HWND owner) {
 }
 
 LRESULT CmdBatchLogClosed(HWND, WORD, WORD, HWND) {
-    AwaitBatchStatusEnd();
     // It may come while a file of the batch waits for an answer, and the batch goes on.
     if (!converting)
         batchWait.reset();
+    // The log's thread waits for this answer before it ends.
+    ReplyMessage(0);
+    AwaitBatchStatusEnd();
     return 0;
 }

@@ -26,13 +26,13 @@ LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
     return TRUE;
 }
 
-// The frame hears of it before the dialog is gone, so that nothing can find the dialog gone and the editor still
-// waiting.
+// The frame has heard of it when the OK has been dealt with, so that nothing can find the dialog gone and the editor
+// still waiting for it.
 LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
     HWND current = dialog;
     batchStatusDialog.compare_exchange_strong(current, nullptr);
-    SendNotifyMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, 0);
     DestroyWindow(dialog);
+    SendMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, 0);
     PostQuitMessage(0);
     return TRUE;
 }

@@ -92,6 +92,17 @@ protected:
         PostMessage(frame, WM_COMMAND, IDM_BATCH, 0);
         return NextDialog("Open");
     }
+
+    // Converts the files of the test's folder, read in one format, into its folder "out" in another, and returns the
+    // log.
+    Dialog ConvertFiles(FormatId from, FormatId to, const std::string& names) {
+        const Dialog dialog = InFolder(StartBatch());
+        PanelOf(dialog).Select(IDC_BATCH_FORMAT, static_cast<int>(to) - 1);
+        PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
+        dialog.Select(cmb1, static_cast<int>(from) - 1);
+        dialog.ChooseFile(names);
+        return NextDialog("Batch covertions status");
+    }
 };
 
 TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
@@ -103,13 +114,7 @@ TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
     CreateDirectory("out\\locked.png", nullptr);
     Start();
 
-    const Dialog dialog = InFolder(StartBatch());
-    PanelOf(dialog).Select(IDC_BATCH_FORMAT, static_cast<int>(FormatId::Png) - 1);
-    PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
-    dialog.Select(cmb1, static_cast<int>(FormatId::AllFiles) - 1);
-    dialog.ChooseFile(R"("good.tiff" "bad.pcx" "locked.bmp")");
-
-    const Dialog status = NextDialog("Batch covertions status");
+    const Dialog status = ConvertFiles(FormatId::AllFiles, FormatId::Png, R"("good.tiff" "bad.pcx" "locked.bmp")");
     ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
     const auto line = [&](const char* start, const char* name) { return start + folder.Path(name) + "\r\n"; };
     EXPECT_EQ(status.Text(IDC_BATCHSTATUS_LOG),
@@ -142,12 +147,8 @@ TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
     CreateDirectory("out", nullptr);
     Start();
 
-    const Dialog dialog = InFolder(StartBatch());
-    PanelOf(dialog).Select(IDC_BATCH_FORMAT, static_cast<int>(FormatId::Bmp) - 1);
-    PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
-    dialog.Select(cmb1, static_cast<int>(FormatId::Tiff) - 1);
-    dialog.ChooseFile(R"("a.tif" "b.tif" "c.tif" "d.tif" "e.tif" "f.tif")");
-    const Dialog status = NextDialog("Batch covertions status");
+    const Dialog status =
+        ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("a.tif" "b.tif" "c.tif" "d.tif" "e.tif" "f.tif")");
     const auto answerWithTheKeyboard = [&](const Dialog& box) {
         ASSERT_TRUE(box.IsMessageBox());
         const std::vector<HWND> stacked = StackedWindows();
