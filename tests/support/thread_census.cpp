@@ -37,6 +37,8 @@ int OtherThreads() {
 // A thread that has been created but not yet counted is starting; one that is no longer counted but still listed is
 // ending. One that ended without a word, as a terminated thread does, stays counted, and so never holds up the wait.
 void WaitForOtherThreadsToSettle() {
-    for (int tries = 0; tries < 5000 && OtherThreads() > InterlockedCompareExchange(&runningThreads, 0, 0); ++tries)
+    constexpr ULONGLONG patience = 5'000;  // milliseconds
+    const ULONGLONG deadline = GetTickCount64() + patience;
+    while (OtherThreads() > InterlockedCompareExchange(&runningThreads, 0, 0) && GetTickCount64() < deadline)
         Sleep(1);
 }
