@@ -1,6 +1,7 @@
 #include "common/win/window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/win/module.h"
 
@@ -120,6 +121,23 @@ bool IsTopmost(HWND window) {
     return GetWindowLong(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
 
+// Marks the boxes and dialogs that a wait has put into the top layer. Each module of the program has waits of its own,
+// and a box of one may wait above a dialog of another.
+constexpr char aboveTheWaiting[] = "KorveltAboveTheWaiting";
+
+void KeepAboveTheWaiting(HWND window, bool above) {
+    if (above)
+        SetProp(window, aboveTheWaiting, reinterpret_cast<HANDLE>(1));
+    else
+        RemoveProp(window, aboveTheWaiting);
+}
+
+std::vector<HWND> WindowsAboveTheWaiting() {
+    std::vector<HWND> windows = ThreadWindows();
+    std::erase_if(windows, [](HWND window) { return !GetProp(window, aboveTheWaiting); });
+    return windows;
+}
+
 // The top-level windows of this thread, shown or not, and those that the program's other threads show. A hidden one
 // cannot be clicked, and a thread that is busy would hold up every message sent to it.
 std::vector<HWND> ProgramWindows() {
@@ -166,11 +184,11 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
       waiting(ProgramWindows()),
       disabled(waiting),
       lowered(waiting),
-      activating(SetWindowsHookEx(WH_CBT, KeepAboveTheWaiting, nullptr, GetCurrentThreadId())),
+      activating(SetWindowsHookEx(WH_CBT, FollowTheBox, nullptr, GetCurrentThreadId())),
       switching(SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, GetCurrentThreadId())) {
     TlsSetValue(WaitSlot(), this);
     // A control's box belongs to the control's top-level window, which the box disables and enables itself.
-    const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     const bool ownerEnabled = top && IsWindowEnabled(top);
     if (top && !ownerEnabled)
         waitingOwner = top;
@@ -182,7 +200,10 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
     if (ownerEnabled && !IsWindowEnabled(top))
         EnableWindow(top, TRUE);
 
-    std::erase_if(lowered, [](HWND window) { return !IsWindowVisible(window) || !IsTopmost(window); });
+    // A dialog whose own box waits stays above the rest, beneath its box.
+    std::erase_if(lowered, [](HWND window) {
+        return !IsWindowVisible(window) || !IsTopmost(window) || GetProp(window, aboveTheWaiting);
+    });
     SetTopmost(lowered, false);
 }
 
@@ -196,9 +217,17 @@ OtherWindowsWait::~OtherWindowsWait() {
     for (OtherWindowsWait* inner = InnermostWait(); inner; inner = inner->outer)
         if (inner->outer == this)
             inner->outer = outer;
+    LetGo();
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
     SetTopmost(lowered, true);
+}
+
+void OtherWindowsWait::LetGo() {
+    if (std::exchange(over, true))
+        return;
+    for (HWND window : raised)
+        KeepAboveTheWaiting(window, false);
     // A box or dialog that ends enables its owner, even one that was waiting already, as for a batch.
     if (waitingOwner)
         EnableWindow(waitingOwner, FALSE);
@@ -206,24 +235,40 @@ OtherWindowsWait::~OtherWindowsWait() {
         EnableWindow(window, TRUE);
 }
 
-// The box or dialog enters the top layer as it is activated, which is before it is first drawn.
-LRESULT CALLBACK OtherWindowsWait::KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam) {
+// The box or dialog enters the top layer as it is activated, which is before it is first drawn: the first window that
+// the wait's owner owns. The wait lets go as the box is destroyed, should that come without its being hidden first.
+LRESULT CALLBACK OtherWindowsWait::FollowTheBox(int code, WPARAM wparam, LPARAM lparam) {
     const auto window = reinterpret_cast<HWND>(wparam);
     OtherWindowsWait* const wait = InnermostWait();
-    if (code == HCBT_ACTIVATE && wait && !IsTopmost(window) && !std::ranges::count(wait->waiting, window)) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        wait->raised.push_back(window);
+    if (code == HCBT_ACTIVATE && wait && !wait->over && !std::ranges::count(wait->waiting, window)) {
+        if (!wait->box && GetWindow(window, GW_OWNER) == wait->top)
+            wait->box = window;
+        if (!IsTopmost(window)) {
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            KeepAboveTheWaiting(window, true);
+            wait->raised.push_back(window);
+        }
+    } else if (code == HCBT_DESTROYWND && wait && window == wait->box) {
+        wait->LetGo();
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-// Every top-level window of a thread hears when the thread becomes the active one, or stops being it.
+// The box is hidden before the system looks for the window to activate next. And every top-level window of a thread
+// hears when the thread becomes the active one, or stops being it; the boxes and dialogs above the waiting windows go
+// in and out of the top layer together, each box after its dialog, so that it stays above it.
 LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, LPARAM lparam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
     OtherWindowsWait* const wait = InnermostWait();
-    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && wait && std::ranges::count(wait->raised, sent.hwnd) &&
-        IsTopmost(sent.hwnd) != (sent.wParam != 0))
-        SetTopmost({sent.hwnd}, sent.wParam != 0);
+    if (code == HC_ACTION && wait && sent.message == WM_WINDOWPOSCHANGING && sent.hwnd == wait->box &&
+        IsWindowVisible(sent.hwnd) && reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
+        wait->LetGo();
+    } else if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && GetProp(sent.hwnd, aboveTheWaiting)) {
+        const bool active = sent.wParam != 0;
+        std::vector<HWND> moving = WindowsAboveTheWaiting();
+        std::erase_if(moving, [&](HWND window) { return IsTopmost(window) == active; });
+        SetTopmost(moving, active);
+    }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 

@@ -68,18 +68,27 @@ void SetTopmost(std::vector<HWND> windows, bool topmost);
 // turn) stays above every window that waits: a window manager raises a window that is clicked, disabled or not, but
 // never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it
 // while the thread is the one that the user works with, which leaves room above them for a help window, say.
+//
+// The keyboard goes to the window beneath a box or dialog as the box or dialog goes: the system hands the activation to
+// its owner, and a window manager its focus to the window that had it before, only if that window can take it then.
+// So the wait lets go of the waiting windows as its box or dialog, the first window of the wait's owner that is
+// activated meanwhile, is hidden or destroyed, before either looks for a window to take the keyboard. A wait for a
+// window that is in use, such as a log, has no such box, and lets go only as it ends.
 class OtherWindowsWait : Pinned {
 public:
     explicit OtherWindowsWait(HWND owner);
     ~OtherWindowsWait();
 
 private:
-    static LRESULT CALLBACK KeepAboveTheWaiting(int code, WPARAM wparam, LPARAM lparam);
+    // Enables again what the wait has disabled, once.
+    void LetGo();
+    static LRESULT CALLBACK FollowTheBox(int code, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK FollowTheActivation(int code, WPARAM wparam, LPARAM lparam);
 
     OtherWindowsWait* outer;
     std::vector<HWND> waiting, disabled, lowered, raised;
-    HWND waitingOwner = nullptr;
+    HWND top = nullptr, waitingOwner = nullptr, box = nullptr;
+    bool over = false;
     HHOOK activating, switching;
 };
 

@@ -194,36 +194,47 @@ TEST_F(Browser, ItsBoxesAndDialogsStayAboveIt) {
 
 // A window manager raises a window that is clicked, disabled or not. While a box or a dialog of the frame or of the
 // browser waits, neither the browser nor the ToolBrush window comes above it, however they are clicked, in either of
-// the frame's modes; and no window stays on top once the frame is a normal window again.
+// the frame's modes; a dialog whose own box waits stays above them too, beneath its box; and no window stays on top
+// once the frame is a normal window again.
 TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     OpenBrowser();
     Deliver(window, WM_SYSCOMMAND, SC_RESTORE);
     const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     PlaceWindow(window, {screen.width / 4, screen.height / 4, screen.width / 2, screen.height / 2});
     const HWND toolBrush = Bar("ToolBrush");
-    const auto staysAbove = [&](const Dialog& waiting) {
-        ASSERT_TRUE(waiting);
+    // The windows that wait, from the top down.
+    const auto staysAbove = [&](const std::vector<HWND>& waiting) {
+        ASSERT_FALSE(std::ranges::count(waiting, nullptr));
         const Rect browser = WindowRect(window);
         const Point browserCaption{browser.x + browser.width / 2, browser.y - GetSystemMetrics(SM_CYCAPTION) / 2};
         for (Point point : {Middle(browser), browserCaption, Middle(WindowRect(toolBrush))}) {
             ClickOnScreen(point);
             const std::vector<HWND> stacked = StackedWindows();
             const auto place = [&](HWND shown) { return std::ranges::find(stacked, shown) - stacked.begin(); };
-            EXPECT_LT(place(waiting.window), place(window)) << waiting.Caption() << " went behind the browser";
-            EXPECT_LT(place(waiting.window), place(toolBrush)) << waiting.Caption() << " went behind the ToolBrush";
+            for (size_t i = 0; i < waiting.size(); ++i) {
+                const std::string caption = WindowText(waiting[i]);
+                EXPECT_LT(place(waiting[i]), place(window)) << caption << " went behind the browser";
+                EXPECT_LT(place(waiting[i]), place(toolBrush)) << caption << " went behind the ToolBrush";
+                if (i > 0) {
+                    EXPECT_LT(place(waiting[i - 1]), place(waiting[i])) << "the box went behind " << caption;
+                }
+            }
         }
+    };
+    // The dialog's OK asks a box, which is answered.
+    const auto staysAboveWithItsBox = [&](const Dialog& dialog, int edit, const std::string& complaint) {
+        staysAbove({dialog.window});
+        dialog.Type(edit, "0");
+        dialog.Press(IDOK);
+        staysAbove({WaitForMessageBox(editor->Id()).window, dialog.window});
+        EXPECT_EQ(Answer(), complaint);
+        staysAbove({dialog.window});
+        dialog.Close(IDCANCEL);
     };
 
     for (WORD mode : {IDM_STAY_ON_TOP, IDM_NORMAL_WINDOW}) {
         Command(mode);
-        const Dialog dialog = Ask(IDM_NEW);
-        staysAbove(dialog);
-        dialog.Type(IDC_NEW_WIDTH, "0");
-        dialog.Press(IDOK);
-        staysAbove(WaitForMessageBox(editor->Id()));
-        EXPECT_EQ(Answer(), "Must specify a bitmap width!");
-        staysAbove(dialog);
-        dialog.Close(IDCANCEL);
+        staysAboveWithItsBox(Ask(IDM_NEW), IDC_NEW_WIDTH, "Must specify a bitmap width!");
     }
     for (HWND shown : {frame, window, toolBrush}) {
         EXPECT_FALSE(KeptOnTop(shown)) << WindowText(shown);
@@ -231,8 +242,10 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     }
 
     ClickBarButton(bar, renameFileButton);
-    staysAbove(WaitForMessageBox(editor->Id()));
+    staysAbove({WaitForMessageBox(editor->Id()).window});
     EXPECT_TRUE(Answer().starts_with("You must select which image"));
+    ClickBarButton(bar, viewerOptionsButton);
+    staysAboveWithItsBox(NextDialog(), IDC_THUMB_WIDTH, "This is a incorrect Width");
     EXPECT_TRUE(IsWindowEnabled(frame));
     EXPECT_EQ(GetForegroundWindow(), window);
 }

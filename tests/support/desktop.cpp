@@ -201,6 +201,17 @@ unsigned long XWindowOf(HWND window) {
     return reinterpret_cast<ULONG_PTR>(GetProp(window, "__wine_x11_whole_window"));
 }
 
+std::map<unsigned long, HWND> TopLevelWindowsByXWindow() {
+    std::map<unsigned long, HWND> byXWindow;
+    EnumWindows(
+        [](HWND window, LPARAM map) CALLBACK {
+            (*reinterpret_cast<std::map<unsigned long, HWND>*>(map))[XWindowOf(window)] = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&byXWindow));
+    return byXWindow;
+}
+
 std::string HostOutput(const std::string& command) {
     char folder[MAX_PATH], file[MAX_PATH];
     GetTempPath(sizeof folder, folder);
@@ -214,13 +225,7 @@ std::string HostOutput(const std::string& command) {
 }  // namespace
 
 std::vector<HWND> StackedWindows() {
-    std::map<unsigned long, HWND> byXWindow;
-    EnumWindows(
-        [](HWND window, LPARAM map) CALLBACK {
-            (*reinterpret_cast<std::map<unsigned long, HWND>*>(map))[XWindowOf(window)] = window;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&byXWindow));
+    const std::map<unsigned long, HWND> byXWindow = TopLevelWindowsByXWindow();
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0xc00001, 0xc00005", from the bottom up.
     const std::string list = HostOutput("xprop -root _NET_CLIENT_LIST_STACKING");
     std::vector<HWND> windows;
@@ -228,6 +233,12 @@ std::vector<HWND> StackedWindows() {
         if (const auto known = byXWindow.find(std::strtoul(&list[at], nullptr, 16)); known != byXWindow.end())
             windows.insert(windows.begin(), known->second);
     return windows;
+}
+
+HWND KeyboardWindow() {
+    const std::map<unsigned long, HWND> byXWindow = TopLevelWindowsByXWindow();
+    const auto known = byXWindow.find(std::strtoul(HostOutput("xdotool getwindowfocus").c_str(), nullptr, 10));
+    return known == byXWindow.end() ? nullptr : known->second;
 }
 
 bool KeptOnTop(HWND window) {

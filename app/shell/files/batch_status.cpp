@@ -26,13 +26,14 @@ LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
     return TRUE;
 }
 
-// The frame has heard of it when the OK has been dealt with, so that nothing can find the dialog gone and the editor
-// still waiting for it.
+// The frame hears of it before the dialog goes, so that a batch that has ended lets the windows beneath go first, and
+// the one that had the keyboard before can take it back as the dialog goes. Nothing then finds the dialog gone and the
+// editor still waiting for it.
 LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
     HWND current = dialog;
     batchStatusDialog.compare_exchange_strong(current, nullptr);
-    DestroyWindow(dialog);
     SendMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, 0);
+    DestroyWindow(dialog);
     PostQuitMessage(0);
     return TRUE;
 }

@@ -181,6 +181,53 @@ TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
     Quit();
 }
 
+// With the keyboard alone: as a box of a batch ends the keys go back to the log, and as the log ends to the window that
+// the batch was started from, the frame or the ToolBrush window, without a click.
+TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
+    const Dib picture = RandomDib({40, 30}, 24);
+    WriteWithImageMagick(picture, "whole.tif");
+    const Bytes whole = ReadBytes("whole.tif");
+    WriteBytes("damaged.tif", Bytes(whole.begin(), whole.begin() + whole.size() / 2));
+    CreateDirectory("out", nullptr);
+    Open(picture);
+    const HWND toolBrush = Bar("ToolBrush");
+    // Its caption would start a move, which the window manager ends with the next key.
+    const Point frameAside = Middle(ClientRect(frame)), toolBrushAside{4, ClientRect(toolBrush).height - 4};
+    struct Round {
+        const char* names;
+        int boxes;
+        HWND startedFrom;
+        Point click;  // which makes it the active window, and does nothing else
+    };
+    const Round rounds[] = {{R"("whole.tif")", 0, frame, frameAside},
+                            {R"("whole.tif" "damaged.tif")", 1, frame, frameAside},
+                            {R"("damaged.tif" "whole.tif" "damaged.tif")", 2, toolBrush, toolBrushAside}};
+    const auto hasTheKeys = [](HWND window) { return WaitUntil([&] { return KeyboardWindow() == window; }); };
+
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.names);
+        ClickOnScreen(round.startedFrom, round.click);
+        ASSERT_TRUE(hasTheKeys(round.startedFrom));
+        const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, round.names);
+        for (int answered = 0; answered < round.boxes; ++answered) {
+            const Dialog box = WaitForMessageBox(editor->Id());
+            ASSERT_TRUE(hasTheKeys(box.window)) << "the box has not the keys";
+            PressKey("Return");
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box.window); }));
+            EXPECT_TRUE(hasTheKeys(status.window)) << "the log has not the keys after a box";
+        }
+        ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
+        EXPECT_TRUE(hasTheKeys(status.window)) << "the log has not the keys";
+        PressKey("Return");
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(status.window); }));
+        EXPECT_TRUE(hasTheKeys(round.startedFrom)) << "the window beneath the log has not the keys";
+        PressKey("F7");
+        NextDialog("Image informations").Close();
+    }
+    EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("out\\whole.bmp").Pixels(), picture.Pixels()));
+    Quit();
+}
+
 TEST_F(Batch, CancelledAtOnceLeavesNothingBehind) {
     Start();
     for (int round = 0; round < 3; ++round) {
