@@ -12,7 +12,7 @@
 #include "common/win/paths.h"
 #include "common/win/text.h"
 #include "common/win/window.h"
-#include "tests/editor/editor.h"
+#include "tests/editor/files/file_test.h"
 
 namespace {
 
@@ -246,6 +246,15 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     EXPECT_TRUE(Answer().starts_with("You must select which image"));
     ClickBarButton(bar, viewerOptionsButton);
     staysAboveWithItsBox(NextDialog(), IDC_THUMB_WIDTH, "This is a incorrect Width");
+    // A library's dialog over one of the system's: the batch's folder chooser.
+    PostMessage(frame, WM_COMMAND, IDM_BATCH, 0);
+    const Dialog open = NextDialog("Open");
+    PanelOf(open).Press(IDC_BATCH_BROWSE);
+    const Dialog chooser = NextDialog("Browse folder");
+    staysAbove({chooser.window, open.window});
+    chooser.Close(IDCANCEL);
+    open.Close(IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty(); }));
     EXPECT_TRUE(IsWindowEnabled(frame));
     EXPECT_EQ(GetForegroundWindow(), window);
 }
