@@ -182,7 +182,8 @@ TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
 }
 
 // With the keyboard alone: as a box of a batch ends the keys go back to the log, and as the log ends to the window that
-// the batch was started from, the frame or the ToolBrush window, without a click.
+// the batch was started from, the frame or the ToolBrush window, without a click; or as the batch ends, when its log
+// has been closed before.
 TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
     const Dib picture = RandomDib({40, 30}, 24);
     WriteWithImageMagick(picture, "whole.tif");
@@ -224,6 +225,18 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
         PressKey("F7");
         NextDialog("Image informations").Close();
     }
+
+    // With the log closed in the middle, the keys go back as the batch ends.
+    ClickOnScreen(frame, frameAside);
+    ASSERT_TRUE(hasTheKeys(frame));
+    const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("whole.tif" "damaged.tif")");
+    const Dialog box = WaitForMessageBox(editor->Id());
+    status.Close();
+    ASSERT_TRUE(hasTheKeys(box.window)) << "the box has not the keys";
+    PressKey("Return");
+    EXPECT_TRUE(hasTheKeys(frame)) << "the frame has not the keys after the batch";
+    PressKey("F7");
+    NextDialog("Image informations").Close();
     EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("out\\whole.bmp").Pixels(), picture.Pixels()));
     Quit();
 }
