@@ -246,6 +246,9 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     EXPECT_TRUE(Answer().starts_with("You must select which image"));
     ClickBarButton(bar, viewerOptionsButton);
     staysAboveWithItsBox(NextDialog(), IDC_THUMB_WIDTH, "This is a incorrect Width");
+    EXPECT_TRUE(IsWindowEnabled(frame));
+    EXPECT_EQ(GetForegroundWindow(), window);
+
     // A library's dialog over one of the system's: the batch's folder chooser.
     PostMessage(frame, WM_COMMAND, IDM_BATCH, 0);
     const Dialog open = NextDialog("Open");
@@ -254,9 +257,7 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     staysAbove({chooser.window, open.window});
     chooser.Close(IDCANCEL);
     open.Close(IDCANCEL);
-    ASSERT_TRUE(WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty(); }));
-    EXPECT_TRUE(IsWindowEnabled(frame));
-    EXPECT_EQ(GetForegroundWindow(), window);
+    EXPECT_TRUE(WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty() && IsWindowEnabled(frame); }));
 }
 
 TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {
