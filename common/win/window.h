@@ -71,9 +71,9 @@ void SetTopmost(std::vector<HWND> windows, bool topmost);
 //
 // The keyboard goes to the window beneath a box or dialog as the box or dialog goes: the system hands the activation to
 // its owner, and a window manager its focus to the window that had it before, only if that window can take it then.
-// So the wait lets go of the waiting windows as its box or dialog, the first window of the wait's owner that is
+// So the wait lets go of the waiting windows as its box or dialog, the first window owned by the wait's owner that is
 // activated meanwhile, is hidden or destroyed, before either looks for a window to take the keyboard. A wait for a
-// window that is in use, such as a log, has no such box, and lets go only as it ends.
+// window that stays in use, such as a log, has no such box, and lets go only as it ends.
 class OtherWindowsWait : Pinned {
 public:
     explicit OtherWindowsWait(HWND owner);
