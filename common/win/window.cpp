@@ -132,12 +132,6 @@ void KeepAboveTheWaiting(HWND window, bool above) {
         RemoveProp(window, aboveTheWaiting);
 }
 
-std::vector<HWND> WindowsAboveTheWaiting() {
-    std::vector<HWND> windows = ThreadWindows();
-    std::erase_if(windows, [](HWND window) { return !GetProp(window, aboveTheWaiting); });
-    return windows;
-}
-
 // The top-level windows of this thread, shown or not, and those that the program's other threads show. A hidden one
 // cannot be clicked, and a thread that is busy would hold up every message sent to it.
 std::vector<HWND> ProgramWindows() {
@@ -150,6 +144,21 @@ std::vector<HWND> ProgramWindows() {
         return TRUE;
     };
     EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// Whether the window that the user works in is one of this program's, of whichever thread.
+bool ProgramIsActive() {
+    DWORD process = 0;
+    const HWND foreground = GetForegroundWindow();
+    return foreground && GetWindowThreadProcessId(foreground, &process) && process == GetCurrentProcessId();
+}
+
+// From the bottom up.
+std::vector<HWND> WindowsAboveTheWaiting() {
+    std::vector<HWND> windows = ProgramWindows();
+    std::erase_if(windows, [](HWND window) { return !GetProp(window, aboveTheWaiting); });
+    std::ranges::reverse(windows);
     return windows;
 }
 
@@ -167,9 +176,10 @@ OtherWindowsWait* InnermostWait() {
 
 // Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
 // only in front of a window that is there already, and an owned window out of it only while a window outside the layer
-// stands between it and its owner; so each move gets such a neighbour, new and never shown. Owners go first.
+// stands between it and its owner; so each move gets such a neighbour, new and never shown. Owners go first, and the
+// others in the order given, each above the one before.
 void SetTopmost(std::vector<HWND> windows, bool topmost) {
-    std::ranges::sort(windows, {}, OwnerDepth);
+    std::ranges::stable_sort(windows, {}, OwnerDepth);
     for (HWND window : windows) {
         const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
                                               nullptr, nullptr, nullptr);
@@ -207,8 +217,16 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
     SetTopmost(lowered, false);
 }
 
+OtherWindowsWait::OtherWindowsWait(HWND window, InUse) : OtherWindowsWait(window) {
+    if (!window)
+        return;
+    Raise(window);
+    if (const DWORD thread = GetWindowThreadProcessId(window, nullptr); thread != GetCurrentThreadId())
+        following = SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, thread);
+}
+
 OtherWindowsWait::~OtherWindowsWait() {
-    for (HHOOK hook : {activating, switching})
+    for (HHOOK hook : {activating, switching, following})
         if (hook)
             UnhookWindowsHookEx(hook);
     // A wait that outlives the command that began it may end before the ones within.
@@ -221,6 +239,14 @@ OtherWindowsWait::~OtherWindowsWait() {
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
     SetTopmost(lowered, true);
+}
+
+void OtherWindowsWait::Raise(HWND window) {
+    if (IsTopmost(window))
+        return;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    KeepAboveTheWaiting(window, true);
+    raised.push_back(window);
 }
 
 void OtherWindowsWait::LetGo() {
@@ -243,11 +269,7 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheBox(int code, WPARAM wparam, LPARAM 
     if (code == HCBT_ACTIVATE && wait && !wait->over && !std::ranges::count(wait->waiting, window)) {
         if (!wait->box && GetWindow(window, GW_OWNER) == wait->top)
             wait->box = window;
-        if (!IsTopmost(window)) {
-            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            KeepAboveTheWaiting(window, true);
-            wait->raised.push_back(window);
-        }
+        wait->Raise(window);
     } else if (code == HCBT_DESTROYWND && wait && window == wait->box) {
         wait->LetGo();
     }
@@ -255,15 +277,18 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheBox(int code, WPARAM wparam, LPARAM 
 }
 
 // The box is hidden before the system looks for the window to activate next. And every top-level window of a thread
-// hears when the thread becomes the active one, or stops being it; the boxes and dialogs above the waiting windows go
-// in and out of the top layer together, each box after its dialog, so that it stays above it.
+// hears when the thread becomes the active one, or stops being it; when the program does, the boxes and dialogs
+// above the waiting windows go in and out of the top layer together, in their order, so that each box stays above its
+// dialog.
 LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, LPARAM lparam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
     OtherWindowsWait* const wait = InnermostWait();
     if (code == HC_ACTION && wait && sent.message == WM_WINDOWPOSCHANGING && sent.hwnd == wait->box &&
         IsWindowVisible(sent.hwnd) && reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
         wait->LetGo();
-    } else if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && GetProp(sent.hwnd, aboveTheWaiting)) {
+    } else if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && GetProp(sent.hwnd, aboveTheWaiting) &&
+               (sent.wParam || !ProgramIsActive())) {
+        // A thread that stops being the active one may leave the activation to another of the program's.
         const bool active = sent.wParam != 0;
         std::vector<HWND> moving = WindowsAboveTheWaiting();
         std::erase_if(moving, [&](HWND window) { return IsTopmost(window) == active; });

@@ -73,13 +73,19 @@ void SetTopmost(std::vector<HWND> windows, bool topmost);
 // its owner, and a window manager its focus to the window that had it before, only if that window can take it then.
 // So the wait lets go of the waiting windows as its box or dialog, the first window owned by the wait's owner that is
 // activated meanwhile, is hidden or destroyed, before either looks for a window to take the keyboard. A wait for a
-// window that stays in use, such as a log, has no such box, and lets go only as it ends.
+// window that stays in use, such as a log, has no such box, and lets go only as it ends; that window stays above the
+// waiting ones as a box would, whichever thread it belongs to.
 class OtherWindowsWait : Pinned {
 public:
+    struct InUse {};
+
     explicit OtherWindowsWait(HWND owner);
+    OtherWindowsWait(HWND window, InUse);
     ~OtherWindowsWait();
 
 private:
+    // Puts a window above those that wait, until the wait ends.
+    void Raise(HWND window);
     // Enables again what the wait has disabled, once.
     void LetGo();
     static LRESULT CALLBACK FollowTheBox(int code, WPARAM wparam, LPARAM lparam);
@@ -89,7 +95,7 @@ private:
     std::vector<HWND> waiting, disabled, lowered, raised;
     HWND top = nullptr, waitingOwner = nullptr, box = nullptr;
     bool over = false;
-    HHOOK activating, switching;
+    HHOOK activating, switching, following = nullptr;
 };
 
 // Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the

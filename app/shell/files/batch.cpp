@@ -90,7 +90,7 @@ void RunBatchConversion(HWND owner) {
 
     RestoreBatchStatus();
     // The log is the one window that stays in use: the user may read it, and close it at any time.
-    batchWait.emplace(BatchStatusWindow());
+    batchWait.emplace(BatchStatusWindow(), OtherWindowsWait::InUse{});
     int converted = 0;
     {
         const BusyGuard busy(converting);

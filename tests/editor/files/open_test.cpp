@@ -122,10 +122,15 @@ TEST_F(Batch, ConvertsWhatItCanAndLogsTheTruth) {
                   "Writing: Error!!!\r\n" + line("2, Opening = ", "bad.pcx") + "Opening: Error\r\n" +
                   line("3, Opening = ", "good.tiff") + "Opening: OK\r\n" + line("3, Writing = ", "out\\good.png") +
                   "Writing: OK\r\n\r\nTotal files converted: 1\r\n");
-    // The log stays above the frame, and keeps the keyboard, until it is closed.
+    // The log stays above the frame and the ToolBrush window, however they are clicked, and keeps the keyboard until
+    // it is closed.
+    const HWND toolBrush = Bar("ToolBrush");
     ClickOnScreen(frame, Middle(ClientRect(frame)));
+    ClickOnScreen(toolBrush, {4, ClientRect(toolBrush).height - 4});
     const std::vector<HWND> stacked = StackedWindows();
-    EXPECT_LT(std::ranges::find(stacked, status.window), std::ranges::find(stacked, frame));
+    for (HWND waiting : {frame, toolBrush})
+        EXPECT_LT(std::ranges::find(stacked, status.window), std::ranges::find(stacked, waiting))
+            << WindowText(waiting);
     EXPECT_FALSE(IsWindowEnabled(frame));
     PressKey("Return");
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(status.window) && IsWindowEnabled(frame); }));
