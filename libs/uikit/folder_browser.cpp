@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t longestName = 99;
 
-// Outlives the dialog: its path is what GetZelDir returns.
+// Outlives the dialog: its path is what GetZelDir returns, once OK has chosen it.
 FolderList folders;
 
 void ShowFolder(HWND dialog) {
@@ -82,6 +82,7 @@ constexpr MSDI messageTable{messages};
 const char* WINAPI GetZelDir(HWND owner) {
     InitCommonControls();
     folders = {};
-    RunDialog<messageTable>(MAKEINTRESOURCE(IDD_BROWSE_FOLDER), owner);
+    if (RunDialog<messageTable>(MAKEINTRESOURCE(IDD_BROWSE_FOLDER), owner) != IDOK)
+        folders.path.clear();
     return folders.path.c_str();
 }

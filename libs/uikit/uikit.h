@@ -5,7 +5,8 @@
 
 extern "C" {
 
-// Lets the user walk to a folder and returns its path, which stays valid until the next call.
+// Lets the user walk to a folder and returns its path, which stays valid until the next call. A Cancel chooses
+// nothing: the text is empty then, never null.
 const char* WINAPI GetZelDir(HWND owner);
 
 // Draws a frame on a window: its top and left edges in `light`, its bottom and right edges in `dark`.

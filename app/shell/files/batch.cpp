@@ -35,7 +35,8 @@ void ShowTargets(HWND panel) {
 }
 
 void BrowseForFolder(HWND panel) {
-    if (const char* folder = GetZelDir(GetParent(panel)))
+    // A cancelled choice leaves the destination as it was.
+    if (const char* folder = GetZelDir(GetParent(panel)); folder && *folder)
         SetControlText(panel, IDC_BATCH_FOLDER, folder);
 }
 

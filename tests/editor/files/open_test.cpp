@@ -246,6 +246,33 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
     Quit();
 }
 
+// A folder chooser that is cancelled, by its button or by Escape, leaves the destination that was typed; one that is
+// accepted puts its folder there.
+TEST_F(Batch, TheFolderChooserChangesTheDestinationOnlyWhenAccepted) {
+    CreateDirectory("out", nullptr);
+    Start();
+    const Dialog open = StartBatch(), panel = PanelOf(open);
+    const std::string typed = folder.Path("out");
+    panel.Type(IDC_BATCH_FOLDER, typed);
+    for (const char* end : {"Cancel", "Escape"}) {
+        panel.Press(IDC_BATCH_BROWSE);
+        const Dialog chooser = NextDialog("Browse folder");
+        if (end == std::string("Escape")) {
+            ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == chooser.window; }));
+            PressKey("Escape");
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(chooser.window); }));
+        } else {
+            chooser.Close(IDCANCEL);
+        }
+        EXPECT_EQ(panel.Text(IDC_BATCH_FOLDER), typed) << end;
+    }
+    panel.Press(IDC_BATCH_BROWSE);
+    NextDialog("Browse folder").Close(IDOK);
+    EXPECT_EQ(panel.Text(IDC_BATCH_FOLDER), typed.substr(0, 3));
+    open.Close(IDCANCEL);
+    EXPECT_TRUE(WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty() && IsWindowEnabled(frame); }));
+}
+
 TEST_F(Batch, CancelledAtOnceLeavesNothingBehind) {
     Start();
     for (int round = 0; round < 3; ++round) {

@@ -75,8 +75,19 @@ TEST_F(FolderBrowser, WalksFromTheRootOfTheCurrentDrive) {
     WalkTo(folder.Path());
     EXPECT_EQ(Items(), (Names{up, "shown"}));
 
-    dialog.Close(IDCANCEL);
+    dialog.Close(IDOK);
     EXPECT_EQ(result.Get(), folder.Path());
+}
+
+// Whatever was listed last, a Cancel, by its button or by the caption's close box, chooses nothing.
+TEST_F(FolderBrowser, ACancelChoosesNothing) {
+    WalkTo(folder.Path());
+    dialog.Close(IDCANCEL);
+    EXPECT_STREQ(result.Get(), "");
+
+    UserCall<const char*> again{[] { return GetZelDir(nullptr); }};
+    PostMessage(WaitForDialog(GetCurrentProcessId(), "Quillex - Browse folder").window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_STREQ(again.Get(), "");
 }
 
 TEST_F(FolderBrowser, ChoosingADriveListsItsRoot) {
