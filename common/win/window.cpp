@@ -1,6 +1,7 @@
 #include "common/win/window.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "common/win/module.h"
@@ -98,17 +99,6 @@ std::vector<HWND> ThreadWindows() {
 
 namespace {
 
-// The window that the user works in: the thread's active one, or else its main window, the first that is shown and
-// has no owner. Null while the thread shows none.
-HWND WorkingWindow() {
-    if (const HWND active = GetActiveWindow())
-        return active;
-    const std::vector<HWND> windows = ThreadWindows();
-    const auto main = std::ranges::find_if(
-        windows, [](HWND window) { return IsWindowVisible(window) && !GetWindow(window, GW_OWNER); });
-    return main == windows.end() ? nullptr : *main;
-}
-
 // How many owners stand above the window.
 int OwnerDepth(HWND window) {
     int depth = 0;
@@ -119,17 +109,6 @@ int OwnerDepth(HWND window) {
 
 bool IsTopmost(HWND window) {
     return GetWindowLong(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
-}
-
-// Marks the boxes and dialogs that a wait has put into the top layer. Each module of the program has waits of its own,
-// and a box of one may wait above a dialog of another.
-constexpr char aboveTheWaiting[] = "KorveltAboveTheWaiting";
-
-void KeepAboveTheWaiting(HWND window, bool above) {
-    if (above)
-        SetProp(window, aboveTheWaiting, reinterpret_cast<HANDLE>(1));
-    else
-        RemoveProp(window, aboveTheWaiting);
 }
 
 // The top-level windows of this thread, shown or not, and those that the program's other threads show. A hidden one
@@ -154,12 +133,67 @@ bool ProgramIsActive() {
     return foreground && GetWindowThreadProcessId(foreground, &process) && process == GetCurrentProcessId();
 }
 
-// From the bottom up.
+// Marks the boxes, dialogs and logs that waits keep above the waiting windows, with the depth of the wait: a box that
+// waits above a dialog is one deeper than the dialog. Each module of the program has waits of its own, and a box of
+// one may wait above a dialog of another, so the mark is kept where all of them see it.
+constexpr char aboveTheWaiting[] = "KorveltAboveTheWaiting";
+
+int DepthAboveTheWaiting(HWND window) {
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetProp(window, aboveTheWaiting)));
+}
+
+// From the bottom up: each wait's windows above those of the waits around it, and owners beneath what they own.
 std::vector<HWND> WindowsAboveTheWaiting() {
     std::vector<HWND> windows = ProgramWindows();
-    std::erase_if(windows, [](HWND window) { return !GetProp(window, aboveTheWaiting); });
-    std::ranges::reverse(windows);
+    std::erase_if(windows, [](HWND window) { return !DepthAboveTheWaiting(window); });
+    std::ranges::stable_sort(windows, {},
+                             [](HWND window) { return std::pair(DepthAboveTheWaiting(window), OwnerDepth(window)); });
     return windows;
+}
+
+void KeepAboveTheWaiting(HWND window) {
+    if (DepthAboveTheWaiting(window))
+        return;
+    const std::vector<HWND> marked = WindowsAboveTheWaiting();
+    const int depth = marked.empty() ? 1 : DepthAboveTheWaiting(marked.back()) + 1;
+    SetProp(window, aboveTheWaiting, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(depth)));
+}
+
+// Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
+// only in front of a window that is there already, and an owned window out of it only while a window outside the layer
+// stands between it and its owner; so each move gets such a neighbour, new and never shown. Each window goes above the
+// one before.
+void PlaceInLayer(std::span<const HWND> windows, bool topmost) {
+    for (HWND window : windows) {
+        const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                              nullptr, nullptr, nullptr);
+        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        DestroyWindow(neighbour);
+    }
+}
+
+// The one rule for the windows above the waiting ones, whichever module's wait has put them there: while the program
+// is the one in use they are in the top layer, in their order, so that a window manager that raises a waiting window
+// that is clicked cannot put it above them; while another program is in use, none of them stays above it.
+void ArrangeAboveTheWaiting(bool inUse) {
+    std::vector<HWND> windows = WindowsAboveTheWaiting();
+    if (inUse)
+        return PlaceInLayer(windows, true);
+    // Wine raises a window that leaves the layer above every other program's, unless some window of this program
+    // stands above it; so these go to the bottom, which leaves them on the screen where they are, beneath that program.
+    for (HWND window : windows)
+        if (IsTopmost(window))
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
+// owns share one. The system tells a window that is disabled of a click on it, and nothing else of it.
+bool IsClickOnAWaitingWindow(const CWPSTRUCT& sent) {
+    const WORD button = HIWORD(sent.lParam);
+    return sent.message == WM_SETCURSOR && LOWORD(sent.lParam) == static_cast<WORD>(HTERROR) &&
+           (button == WM_LBUTTONDOWN || button == WM_RBUTTONDOWN || button == WM_MBUTTONDOWN) &&
+           !WindowsAboveTheWaiting().empty();
 }
 
 // Each thread's innermost wait. A thread_local variable would take heap blocks that stay to the end of the program.
@@ -174,19 +208,21 @@ OtherWindowsWait* InnermostWait() {
 
 }  // namespace
 
-// Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
-// only in front of a window that is there already, and an owned window out of it only while a window outside the layer
-// stands between it and its owner; so each move gets such a neighbour, new and never shown. Owners go first, and the
-// others in the order given, each above the one before.
+// Owners go first, and the others in the order given.
 void SetTopmost(std::vector<HWND> windows, bool topmost) {
     std::ranges::stable_sort(windows, {}, OwnerDepth);
-    for (HWND window : windows) {
-        const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                              nullptr, nullptr, nullptr);
-        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        DestroyWindow(neighbour);
-    }
+    PlaceInLayer(windows, topmost);
+}
+
+HWND WorkingWindow() {
+    if (const std::vector<HWND> above = WindowsAboveTheWaiting(); !above.empty())
+        return above.back();
+    if (const HWND active = GetActiveWindow())
+        return active;
+    const std::vector<HWND> windows = ThreadWindows();
+    const auto main = std::ranges::find_if(
+        windows, [](HWND window) { return IsWindowVisible(window) && !GetWindow(window, GW_OWNER); });
+    return main == windows.end() ? nullptr : *main;
 }
 
 OtherWindowsWait::OtherWindowsWait(HWND owner)
@@ -212,7 +248,7 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
 
     // A dialog whose own box waits stays above the rest, beneath its box.
     std::erase_if(lowered, [](HWND window) {
-        return !IsWindowVisible(window) || !IsTopmost(window) || GetProp(window, aboveTheWaiting);
+        return !IsWindowVisible(window) || !IsTopmost(window) || DepthAboveTheWaiting(window);
     });
     SetTopmost(lowered, false);
 }
@@ -220,7 +256,10 @@ OtherWindowsWait::OtherWindowsWait(HWND owner)
 OtherWindowsWait::OtherWindowsWait(HWND window, InUse) : OtherWindowsWait(window) {
     if (!window)
         return;
+    // Its boxes, which belong to it, end before it does.
+    inUse = true;
     Raise(window);
+    ArrangeAboveTheWaiting(ProgramIsActive());
     if (const DWORD thread = GetWindowThreadProcessId(window, nullptr); thread != GetCurrentThreadId())
         following = SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, thread);
 }
@@ -242,10 +281,9 @@ OtherWindowsWait::~OtherWindowsWait() {
 }
 
 void OtherWindowsWait::Raise(HWND window) {
-    if (IsTopmost(window))
+    if (DepthAboveTheWaiting(window))
         return;
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    KeepAboveTheWaiting(window, true);
+    KeepAboveTheWaiting(window);
     raised.push_back(window);
 }
 
@@ -253,7 +291,7 @@ void OtherWindowsWait::LetGo() {
     if (std::exchange(over, true))
         return;
     for (HWND window : raised)
-        KeepAboveTheWaiting(window, false);
+        RemoveProp(window, aboveTheWaiting);
     // A box or dialog that ends enables its owner, even one that was waiting already, as for a batch.
     if (waitingOwner)
         EnableWindow(waitingOwner, FALSE);
@@ -261,15 +299,19 @@ void OtherWindowsWait::LetGo() {
         EnableWindow(window, TRUE);
 }
 
-// The box or dialog enters the top layer as it is activated, which is before it is first drawn: the first window that
-// the wait's owner owns. The wait lets go as the box is destroyed, should that come without its being hidden first.
+// The box or dialog goes above the waiting windows as it is activated, which is before it is first drawn: the first
+// window that the wait's owner owns. It enters the top layer then only if the program was the one in use; a box that
+// comes up while the user works in another program waits beneath it. The wait lets go as the box is destroyed, should
+// that come without its being hidden first.
 LRESULT CALLBACK OtherWindowsWait::FollowTheBox(int code, WPARAM wparam, LPARAM lparam) {
     const auto window = reinterpret_cast<HWND>(wparam);
     OtherWindowsWait* const wait = InnermostWait();
     if (code == HCBT_ACTIVATE && wait && !wait->over && !std::ranges::count(wait->waiting, window)) {
-        if (!wait->box && GetWindow(window, GW_OWNER) == wait->top)
+        if (!wait->box && !wait->inUse && GetWindow(window, GW_OWNER) == wait->top)
             wait->box = window;
+        const bool inUse = ProgramIsActive();
         wait->Raise(window);
+        ArrangeAboveTheWaiting(inUse);
     } else if (code == HCBT_DESTROYWND && wait && window == wait->box) {
         wait->LetGo();
     }
@@ -277,22 +319,23 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheBox(int code, WPARAM wparam, LPARAM 
 }
 
 // The box is hidden before the system looks for the window to activate next. And every top-level window of a thread
-// hears when the thread becomes the active one, or stops being it; when the program does, the boxes and dialogs
-// above the waiting windows go in and out of the top layer together, in their order, so that each box stays above its
-// dialog.
+// hears when the thread becomes the active one, or stops being it; when the program does, the windows above the
+// waiting ones are arranged anew. So they are when a window manager offers one of them the keyboard, which the system
+// asks it about first, since that may come while the system holds it active already; and when a waiting window is
+// clicked, which the window manager raises.
 LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, LPARAM lparam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
     OtherWindowsWait* const wait = InnermostWait();
-    if (code == HC_ACTION && wait && sent.message == WM_WINDOWPOSCHANGING && sent.hwnd == wait->box &&
-        IsWindowVisible(sent.hwnd) && reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
+    if (code != HC_ACTION) {
+    } else if (wait && sent.message == WM_WINDOWPOSCHANGING && sent.hwnd == wait->box && IsWindowVisible(sent.hwnd) &&
+               reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
         wait->LetGo();
-    } else if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP && GetProp(sent.hwnd, aboveTheWaiting) &&
+    } else if (sent.message == WM_ACTIVATEAPP && DepthAboveTheWaiting(sent.hwnd) &&
                (sent.wParam || !ProgramIsActive())) {
         // A thread that stops being the active one may leave the activation to another of the program's.
-        const bool active = sent.wParam != 0;
-        std::vector<HWND> moving = WindowsAboveTheWaiting();
-        std::erase_if(moving, [&](HWND window) { return IsTopmost(window) == active; });
-        SetTopmost(moving, active);
+        ArrangeAboveTheWaiting(sent.wParam != 0);
+    } else if ((sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) || IsClickOnAWaitingWindow(sent)) {
+        ArrangeAboveTheWaiting(true);
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }

@@ -66,15 +66,16 @@ void SetTopmost(std::vector<HWND> windows, bool topmost);
 // top-level window of the program waits as well, so that nothing beneath can be used or closed meanwhile; each is
 // enabled again at the end. And whatever the thread opens meanwhile (the box or dialog, and the ones that it opens in
 // turn) stays above every window that waits: a window manager raises a window that is clicked, disabled or not, but
-// never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones enter it
-// while the thread is the one that the user works with, which leaves room above them for a help window, say.
+// never above one that stays on top. So the waiting windows leave that layer for the wait, and the new ones, each
+// wait's above the one's around it, are in it while the program is the one that the user works with and out of it while
+// another program is, which then comes above them all.
 //
 // The keyboard goes to the window beneath a box or dialog as the box or dialog goes: the system hands the activation to
 // its owner, and a window manager its focus to the window that had it before, only if that window can take it then.
 // So the wait lets go of the waiting windows as its box or dialog, the first window owned by the wait's owner that is
 // activated meanwhile, is hidden or destroyed, before either looks for a window to take the keyboard. A wait for a
 // window that stays in use, such as a log, has no such box, and lets go only as it ends; that window stays above the
-// waiting ones as a box would, whichever thread it belongs to.
+// waiting ones as a box would, whichever thread it belongs to, and the boxes that come up meanwhile belong to it.
 class OtherWindowsWait : Pinned {
 public:
     struct InUse {};
@@ -94,9 +95,13 @@ private:
     OtherWindowsWait* outer;
     std::vector<HWND> waiting, disabled, lowered, raised;
     HWND top = nullptr, waitingOwner = nullptr, box = nullptr;
-    bool over = false;
+    bool over = false, inUse = false;
     HHOOK activating, switching, following = nullptr;
 };
+
+// The window that the user works in: the innermost of those above the waiting ones, whichever thread's, the thread's
+// active one, or else its main window, the first that is shown and has no owner. Null while the thread shows none.
+HWND WorkingWindow();
 
 // Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the
 // user works in: the thread's active window, or else its main one. A null caption is the system's default one.

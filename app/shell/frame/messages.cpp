@@ -8,8 +8,8 @@
 #include "libs/msgtext/msgtext.h"
 
 HWND MessageOwner() {
-    const HWND active = GetActiveWindow();
-    return active ? active : frameWindow;
+    const HWND working = WorkingWindow();
+    return working ? working : frameWindow;
 }
 
 namespace {

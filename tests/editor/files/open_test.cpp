@@ -159,8 +159,9 @@ TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
         const std::vector<HWND> stacked = StackedWindows();
         EXPECT_LT(std::ranges::find(stacked, box.window), std::ranges::find(stacked, status.window));
         EXPECT_FALSE(IsWindowEnabled(status.window));
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keyboard";
         PressKey("Return");
-        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box has not the keyboard";
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); }));
     };
 
     const Dialog first = WaitForMessageBox(editor->Id());
