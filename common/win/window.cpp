@@ -196,6 +196,17 @@ bool IsClickOnAWaitingWindow(const CWPSTRUCT& sent) {
            !WindowsAboveTheWaiting().empty();
 }
 
+// A window manager maximises or restores a window whose caption is double-clicked, disabled or not, while the system
+// drops what it hears of that for a disabled window, which stays laid out and painted for the place that it had. Told
+// that place again, the window manager puts the window back there, and maximises again one that the system has
+// maximised. Another thread is not waited for.
+void ReturnToItsPlace(HWND window) {
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+        flags |= SWP_ASYNCWINDOWPOS;
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, flags);
+}
+
 // Each thread's innermost wait. A thread_local variable would take heap blocks that stay to the end of the program.
 DWORD WaitSlot() {
     static const DWORD slot = TlsAlloc();
@@ -297,6 +308,9 @@ void OtherWindowsWait::LetGo() {
         EnableWindow(waitingOwner, FALSE);
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
+    for (HWND window : waiting)
+        if (IsWindow(window) && IsWindowVisible(window))
+            ReturnToItsPlace(window);
 }
 
 // The box or dialog goes above the waiting windows as it is activated, which is before it is first drawn: the first

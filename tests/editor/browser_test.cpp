@@ -260,6 +260,33 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     EXPECT_TRUE(WaitUntil([&] { return VisibleWindows(editor->Id(), "#32770").empty() && IsWindowEnabled(frame); }));
 }
 
+// A window manager maximises or restores a window whose caption is double-clicked, even one that waits for a dialog.
+// Once the dialog has ended, each window is where the system has it, and painted: the browser, and the frame maximised.
+TEST_F(Browser, AWindowWhoseCaptionIsDoubleClickedWhileItWaitsIsWholeAgain) {
+    OpenBrowser();
+    Deliver(window, WM_SYSCOMMAND, SC_RESTORE);
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    PlaceWindow(window, {screen.width / 4, screen.height / 4, screen.width / 2, screen.height / 2});
+    // How the X window lies in the window as the system has it; the window manager draws the rest.
+    const auto inset = [](HWND shown) {
+        const Rect outer = WindowRect(shown), inner = ScreenRectOf(shown);
+        return Rect{inner.x - outer.x, inner.y - outer.y, outer.width - inner.width, outer.height - inner.height};
+    };
+    for (HWND shown : {window, frame}) {
+        const std::string caption = WindowText(shown);
+        const Rect before = ScreenRectOf(shown),
+                   corner{ClientRect(shown).width - 12, ClientRect(shown).height - 12, 8, 8};
+        const Rect expected = inset(shown);
+        const Rows painted = RowsOf(ScreenPixels(shown, corner).Pixels());
+        const Dialog dialog = Ask(IDM_NEW);
+        ClickOnScreen({before.x + before.width / 2, before.y - GetSystemMetrics(SM_CYCAPTION) / 2}, 2);
+        EXPECT_TRUE(WaitUntil([&] { return ScreenRectOf(shown) != before; })) << caption;
+        dialog.Close(IDCANCEL);
+        EXPECT_TRUE(WaitUntil([&] { return inset(shown) == expected; })) << caption << ": " << inset(shown);
+        EXPECT_TRUE(WaitUntil([&] { return RowsOf(ScreenPixels(shown, corner).Pixels()) == painted; })) << caption;
+    }
+}
+
 TEST_F(Browser, CopiesMovesRenamesAndDeletesTheSelectedFileOnly) {
     const std::string from = Subfolder("from"), to = Subfolder("to");
     WriteBmp(from + "a b.bmp", RandomDib({20, 20}, 24, 1));

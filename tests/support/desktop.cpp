@@ -241,6 +241,16 @@ HWND KeyboardWindow() {
     return known == byXWindow.end() ? nullptr : known->second;
 }
 
+Rect ScreenRectOf(HWND window) {
+    // "  Absolute upper-left X:  0", then Y, then the relative ones, then "  Width: 1280" and "  Height: 1004".
+    const std::string info = HostOutput(Format("xwininfo -id %lu", XWindowOf(window)));
+    const auto value = [&](const char* label) {
+        const size_t at = info.find(label);
+        return at == std::string::npos ? -1 : std::atoi(&info[at + std::strlen(label)]);
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
+}
+
 bool KeptOnTop(HWND window) {
     return HostOutput(Format("xprop -id %lu _NET_WM_STATE", XWindowOf(window))).find("_NET_WM_STATE_ABOVE") !=
            std::string::npos;

@@ -64,6 +64,8 @@ std::vector<HWND> VisibleWindows(DWORD process, const std::string& className = "
 // above all others. A window manager raises a window that is clicked, so the system may hold another order.
 std::vector<HWND> StackedWindows();
 bool KeptOnTop(HWND window);
+// Where the X server shows a top-level window: the part of it that the window manager's frame surrounds.
+Rect ScreenRectOf(HWND window);
 // The top-level window that the keys go to, as the X server has it: null while they go to none of the system's, such as
 // the window manager's own.
 HWND KeyboardWindow();
