@@ -159,12 +159,33 @@ void KeepAboveTheWaiting(HWND window) {
     SetProp(window, aboveTheWaiting, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(depth)));
 }
 
+// Each thread's innermost wait. A thread_local variable would take heap blocks that stay to the end of the program.
+DWORD WaitSlot() {
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+OtherWindowsWait* InnermostWait() {
+    return static_cast<OtherWindowsWait*>(TlsGetValue(WaitSlot()));
+}
+
+// A thread that only follows another's wait, such as a log's, never waits for that thread, which may be busy: it only
+// asks that thread's windows to move.
+UINT NotWaiting(HWND window) {
+    return !InnermostWait() && GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId() ? SWP_ASYNCWINDOWPOS : 0;
+}
+
 // Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
 // only in front of a window that is there already, and an owned window out of it only while a window outside the layer
 // stands between it and its owner; so each move gets such a neighbour, new and never shown. Each window goes above the
 // one before.
 void PlaceInLayer(std::span<const HWND> windows, bool topmost) {
     for (HWND window : windows) {
+        if (const UINT asked = NotWaiting(window)) {
+            SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | asked);
+            continue;
+        }
         const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
                                               nullptr, nullptr, nullptr);
         SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -184,7 +205,7 @@ void ArrangeAboveTheWaiting(bool inUse) {
     // stands above it; so these go to the bottom, which leaves them on the screen where they are, beneath that program.
     for (HWND window : windows)
         if (IsTopmost(window))
-            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | NotWaiting(window));
 }
 
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
@@ -205,16 +226,6 @@ void ReturnToItsPlace(HWND window) {
     if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
         flags |= SWP_ASYNCWINDOWPOS;
     SetWindowPos(window, nullptr, 0, 0, 0, 0, flags);
-}
-
-// Each thread's innermost wait. A thread_local variable would take heap blocks that stay to the end of the program.
-DWORD WaitSlot() {
-    static const DWORD slot = TlsAlloc();
-    return slot;
-}
-
-OtherWindowsWait* InnermostWait() {
-    return static_cast<OtherWindowsWait*>(TlsGetValue(WaitSlot()));
 }
 
 }  // namespace

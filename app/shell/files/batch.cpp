@@ -24,7 +24,15 @@ std::string batchFolder;
 
 // From the first file until the batch has ended and its log has been closed, whichever comes last.
 std::optional<OtherWindowsWait> batchWait;
+HWND batchLog = nullptr;  // until then
 bool converting = false;
+
+// The windows beneath go before the log, so that the one that had the keyboard can take it back as the log goes.
+void EndBatch() {
+    batchLog = nullptr;
+    batchWait.reset();
+    CloseBatchStatus();
+}
 
 void ShowTargets(HWND panel) {
     SetControlText(panel, IDC_BATCH_FOLDER, "C:\\");
@@ -90,8 +98,10 @@ void RunBatchConversion(HWND owner) {
         return CloseBatchStatus();
 
     RestoreBatchStatus();
+    // The user may have closed the log already, under the file dialog.
+    batchLog = BatchStatusWindow();
     // The log is the one window that stays in use: the user may read it, and close it at any time.
-    batchWait.emplace(BatchStatusWindow(), OtherWindowsWait::InUse{});
+    batchWait.emplace(batchLog, OtherWindowsWait::InUse{});
     int converted = 0;
     {
         const BusyGuard busy(converting);
@@ -99,16 +109,17 @@ void RunBatchConversion(HWND owner) {
             converted += ConvertFile(number++, source);
     }
     LogBatchLine(Format("\r\nTotal files converted: %d", converted));
+    EndBatchStatusConversion();
+    // A log that has gone meanwhile has told the frame so by a message that may still wait in the queue, behind the
+    // window manager's offer of the keyboard to a window beneath.
     if (!BatchStatusWindow())
-        batchWait.reset();
+        EndBatch();
 }
 
-LRESULT CmdBatchLogClosed(HWND, WORD, WORD, HWND) {
-    // It may come while a file of the batch waits for an answer, and the batch goes on.
-    if (!converting)
-        batchWait.reset();
-    // The log's thread waits for this answer before it ends.
-    ReplyMessage(0);
-    AwaitBatchStatusEnd();
+LRESULT CmdBatchLogClosed(HWND, WORD, WORD, HWND log) {
+    // It may come while a file of the batch waits for an answer, and the batch goes on; or after the batch has ended
+    // without its log.
+    if (log && log == batchLog && !converting)
+        EndBatch();
     return 0;
 }

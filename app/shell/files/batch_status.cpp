@@ -1,6 +1,7 @@
 #include "app/shell/files/batch_status.h"
 
 #include <atomic>
+#include <utility>
 
 #include "app/resources/dialogs/files.h"
 #include "app/shell/frame/frame.h"
@@ -9,11 +10,13 @@
 
 namespace {
 
-constexpr UINT conversionStarts = WM_APP;
+constexpr UINT conversionStarts = WM_APP, conversionEnds = WM_APP + 1, closeNow = WM_APP + 2;
 
 // Written only by the status thread. Null once the dialog has been closed.
 std::atomic<HWND> batchStatusDialog;
 KernelHandle batchStatusThread;
+// Of the status thread: whether the editor's thread has finished converting, and whether the frame has been told.
+bool conversionOver = false, frameTold = false;
 
 // The frame becomes its owner only now, since some desktops minimize an owner together with its dialog. Wine tells the
 // window manager of a new owner, which keeps the dialog above the frame, when the window is next disabled or enabled.
@@ -26,15 +29,29 @@ LRESULT MsgConversionStarts(HWND dialog, UINT, WPARAM, LPARAM) {
     return TRUE;
 }
 
-// The frame hears of it before the dialog goes, so that a batch that has ended lets the windows beneath go first, and
-// the one that had the keyboard before can take it back as the dialog goes. Nothing then finds the dialog gone and the
-// editor still waiting for it.
-LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
+LRESULT MsgConversionEnds(HWND, UINT, WPARAM, LPARAM) {
+    conversionOver = true;
+    return TRUE;
+}
+
+LRESULT MsgCloseNow(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND current = dialog;
     batchStatusDialog.compare_exchange_strong(current, nullptr);
-    SendMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, 0);
     DestroyWindow(dialog);
     PostQuitMessage(0);
+    return TRUE;
+}
+
+// Nothing that this thread does may wait for the editor's thread, which may be busy with a file: the frame hears of it
+// by a message that is only posted. While the batch converts, the dialog goes at once, and the windows beneath wait
+// until the batch ends. Once it has ended, the frame lets them go first and then closes the dialog, so that the one
+// that had the keyboard before can take it back as the dialog goes.
+LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
+    if (!conversionOver)
+        MsgCloseNow(dialog, closeNow, 0, 0);
+    else if (std::exchange(frameTold, true))
+        return TRUE;
+    PostMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, reinterpret_cast<LPARAM>(dialog));
     return TRUE;
 }
 
@@ -44,12 +61,15 @@ constexpr CMDI cmdiBatchStatus{rgcmdBatchStatus};
 constexpr MSD rgmsdBatchStatus[] = {
     {WM_COMMAND, MsgCommand<cmdiBatchStatus>},
     {conversionStarts, MsgConversionStarts},
+    {conversionEnds, MsgConversionEnds},
+    {closeNow, MsgCloseNow},
 };
 constexpr MSDI msdiBatchStatus{rgmsdBatchStatus};
 constexpr DLGPROC BatchStatusDlgProc = DialogProc<msdiBatchStatus>;
 
 // The system's modal loop would restore the dialog at once, and disable the frame under the file dialog.
 DWORD WINAPI BatchStatusThread(void* readyEvent) {
+    conversionOver = frameTold = false;
     const HWND dialog = CreateDialog(ThisModule(), "IDD_BATCHSTATUS", nullptr, BatchStatusDlgProc);
     if (dialog) {
         SendDlgItemMessage(dialog, IDC_BATCHSTATUS_LOG, EM_SETLIMITTEXT, 0, 0);
@@ -106,8 +126,13 @@ void LogBatchLine(const std::string& line) {
     SendMessage(batchStatusEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((line + "\r\n").c_str()));
 }
 
+void EndBatchStatusConversion() {
+    SendToDialog(conversionEnds);
+}
+
 void CloseBatchStatus() {
-    SendToDialog(WM_COMMAND, IDOK);
+    SendToDialog(closeNow);
+    AwaitBatchStatusEnd();
 }
 
 void AwaitBatchStatusEnd() {

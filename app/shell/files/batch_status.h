@@ -19,4 +19,7 @@ HWND BatchStatusWindow();
 // Brings it up.
 void RestoreBatchStatus();
 void LogBatchLine(const std::string& line);
+// From now on the user's OK leaves closing it to the frame, once the frame has heard of it.
+void EndBatchStatusConversion();
+// Returns once its thread has ended.
 void CloseBatchStatus();

@@ -247,6 +247,46 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
     Quit();
 }
 
+// The log shows the files as they go by and ends at once at its OK, while the editor is busy with a file: nothing that
+// its own window does waits for the one that converts.
+TEST_F(Batch, ItsLogStaysAliveWhileAFileIsConverted) {
+    constexpr int count = 30;
+    const Dib picture = RandomDib({3000, 2000}, 24);
+    WriteWithImageMagick(picture, "-compress none 1.tif");
+    const Bytes whole = ReadBytes("1.tif");
+    std::string names;
+    for (int number = 1; number <= count; ++number) {
+        if (number > 1)
+            WriteBytes(Format("%d.tif", number), whole);
+        names += Format("\"%d.tif\" ", number);
+    }
+    CreateDirectory("out", nullptr);
+    Start();
+
+    const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, names);
+    const auto written = [&] { return static_cast<int>(FilesIn(folder.Path("out"), "*.bmp").size()); };
+    const HWND ok = status.Control(IDOK);
+    const Rect face{6, 6, 6, ClientRect(ok).height - 12};
+    const COLORREF faceColor = GetSysColor(COLOR_BTNFACE);
+    const int faceRgb = GetRValue(faceColor) << 16 | GetGValue(faceColor) << 8 | GetBValue(faceColor);
+    const Dib buttonFace = DibOf(24, Rows(face.height, std::vector<int>(face.width, faceRgb)));
+    ASSERT_TRUE(WaitUntil([&] { return PixelsMatch(ScreenPixels(ok, face).Pixels(), buttonFace.Pixels()); }))
+        << "the log is not drawn";
+    EXPECT_LT(written(), count) << "the log was drawn only at the end";
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; }));
+    PressKey("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(status.window); }));
+    EXPECT_LT(written(), count) << "the log ended only with the batch";
+
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(frame); }));
+    ASSERT_EQ(written(), count);
+    EXPECT_TRUE(PixelsMatch(ReadWithImageMagick("out\\1.bmp").Pixels(), picture.Pixels()));
+    const Bytes first = ReadBytes("out\\1.bmp");
+    for (int number = 2; number <= count; ++number)
+        EXPECT_TRUE(ReadBytes(Format("out\\%d.bmp", number)) == first) << number;
+    Quit();
+}
+
 // A folder chooser that is cancelled, by its button or by Escape, leaves the destination that was typed; one that is
 // accepted puts its folder there.
 TEST_F(Batch, TheFolderChooserChangesTheDestinationOnlyWhenAccepted) {
