@@ -251,6 +251,29 @@ Rect ScreenRectOf(HWND window) {
     return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
 }
 
+Screen LookAtScreen() {
+    const std::map<unsigned long, HWND> byXWindow = TopLevelWindowsByXWindow();
+    // A line for each window from the bottom up, "0xc00005 _NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE", and one more,
+    // "keys 12582917".
+    const std::string lines = HostOutput(
+        "(list=$(xprop -root _NET_CLIENT_LIST_STACKING); for id in $(echo \"${list#*#}\" | tr , ' '); do "
+        "echo \"$id $(xprop -id $id _NET_WM_STATE)\"; done; echo \"keys $(xdotool getwindowfocus 2>/dev/null)\")");
+    Screen screen;
+    for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = lines.substr(start, end - start);
+        if (line.starts_with("keys ")) {
+            screen.keys = std::strtoul(&line[5], nullptr, 10);
+        } else if (line.starts_with("0x")) {
+            ScreenWindow entry{std::strtoul(line.c_str(), nullptr, 16)};
+            const auto known = byXWindow.find(entry.id);
+            entry.window = known == byXWindow.end() ? nullptr : known->second;
+            entry.keptOnTop = line.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+            screen.stacked.insert(screen.stacked.begin(), entry);
+        }
+    }
+    return screen;
+}
+
 bool KeptOnTop(HWND window) {
     return HostOutput(Format("xprop -id %lu _NET_WM_STATE", XWindowOf(window))).find("_NET_WM_STATE_ABOVE") !=
            std::string::npos;

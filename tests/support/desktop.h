@@ -70,6 +70,20 @@ Rect ScreenRectOf(HWND window);
 // the window manager's own.
 HWND KeyboardWindow();
 
+// One look at the X server: the windows that the window manager stacks, from the top down, each with the system's
+// window that it shows (null for another program's) and whether it is kept above others; and the window with the keys,
+// 0 if none has them.
+struct ScreenWindow {
+    unsigned long id = 0;
+    HWND window = nullptr;
+    bool keptOnTop = false;
+};
+struct Screen {
+    std::vector<ScreenWindow> stacked;
+    unsigned long keys = 0;
+};
+Screen LookAtScreen();
+
 // A dialog, a message box or any other window with controls.
 struct Dialog {
     HWND window = nullptr;
