@@ -28,6 +28,8 @@ constexpr char otherCaption[] = "Another program";
 constexpr Rect framePlace{0, 0, 1000, 780}, otherPlace{850, 640, 300, 200}, browserPlace{0, 860, 900, 160};
 // Beside the frame, clear of the other program.
 constexpr Point toolBrushPlace{1010, 0}, otherAside{1100, 800};
+// Where the full-screen frame shows, clear of its other windows and of any box.
+constexpr Point fullScreenAside{1100, 700};
 constexpr size_t stepsLogged = 10;
 constexpr ULONGLONG settling = 5'000;  // milliseconds
 
@@ -201,11 +203,13 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
         if (taken.empty() || !taken.back().ends_with(name))
             actions.push_back({name, [=, this] { ClickEditor(window, CaptionOf(window)); }});
     };
-    const Rect client = ClientRect(frame);
-    actions.push_back({"click the frame's status bar", [=, this] {
-                           ClickEditor(frame, OnScreen(frame, {150, client.height - 6}));
-                       }});
-    if (mode != Mode::fullScreen) {
+    if (mode == Mode::fullScreen) {
+        actions.push_back({"click the frame", [this] { ClickEditor(frame, fullScreenAside); }});
+    } else {
+        const Rect client = ClientRect(frame);
+        actions.push_back({"click the frame's status bar", [=, this] {
+                               ClickEditor(frame, OnScreen(frame, {150, client.height - 6}));
+                           }});
         caption("click the frame's caption", frame);
         actions.push_back({"click the other program", [this] {
                                ClickOnScreen(otherAside);
