@@ -155,6 +155,40 @@ TEST_F(FrameTest, AWaitingDialogMakesRoomForAnotherProgram) {
     dialog.Close(IDCANCEL);
 }
 
+// The help, another program, comes above a frame that stays on top, with the keyboard; a click on the frame brings the
+// editor back on top, with the keyboard.
+TEST_F(FrameTest, TheHelpComesAboveAFrameThatStaysOnTop) {
+    Open(RandomDib({5, 5}, 24));
+    Command(IDM_STAY_ON_TOP);
+    PostMessage(frame, WM_COMMAND, IDM_HELP, 0);
+    HWND help = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::vector<HWND> stacked = StackedWindows();
+        const auto shown = std::ranges::find(stacked, std::string("MS_WINHELP"), ClassName);
+        return (help = shown == stacked.end() ? nullptr : *shown) != nullptr;
+    }));
+    DWORD helpProcess = 0;
+    GetWindowThreadProcessId(help, &helpProcess);
+    const KernelHandle viewer(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, helpProcess));
+    const auto above = [](HWND upper, HWND lower) {
+        const std::vector<HWND> stacked = StackedWindows();
+        return std::ranges::find(stacked, upper) < std::ranges::find(stacked, lower);
+    };
+    EXPECT_TRUE(WaitUntil([&] { return above(help, frame) && !KeptOnTop(frame); })) << "the help is beneath the frame";
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == help; })) << "the help has not the keys";
+
+    PostMessage(help, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return WaitForSingleObject(viewer.get(), 0) == WAIT_OBJECT_0; }));
+    // Should it still run, it would outlive the test.
+    TerminateProcess(viewer.get(), 0);
+    const Rect client = ClientRect(frame);
+    ClickOnScreen(frame, {client.width / 4, client.height * 3 / 4});
+    EXPECT_TRUE(WaitUntil([&] { return KeptOnTop(frame); })) << "the frame is not on top again";
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; }));
+    PressKey("F7");
+    NextDialog("Image informations").Close();
+}
+
 TEST_F(FrameTest, WritesSettingsThatTheNextStartObeys) {
     constexpr Rect place{40, 60, 700, 500};
     Start();

@@ -174,6 +174,7 @@ constexpr MSD rgmsdMain[] = {
     {WM_TIMER, MsgFrameTimer},
     {WM_SIZE, MsgFrameSize},
     {WM_ENABLE, MsgFrameEnable},
+    {WM_ACTIVATEAPP, MsgFrameActivateApp},
     {WM_MOUSEMOVE, MsgBarDrag},
     {WM_LBUTTONUP, MsgBarDrag},
     {WM_RBUTTONDOWN, MsgBarDrag},

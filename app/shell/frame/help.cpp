@@ -2,6 +2,7 @@
 
 #include "app/shell/document/program_folder.h"
 #include "app/shell/frame/frame.h"
+#include "app/shell/frame/window_mode.h"
 #include "common/win/paths.h"
 
 namespace {
@@ -17,6 +18,7 @@ void TellHelpViewer(UINT command, ULONG_PTR argument) {
 }  // namespace
 
 void ShowHelp(HelpTopic topic) {
+    MakeRoomForAnotherProgram();
     TellHelpViewer(HELP_CONTEXT, static_cast<ULONG_PTR>(topic));
     helpOpened = true;
     ++helpRequests;

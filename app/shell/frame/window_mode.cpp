@@ -30,7 +30,13 @@ void SetFrameTopmost(bool topmost) {
     SetTopmost(windows, topmost);
 }
 
+// While the frame has left the top layer for a program that the editor has opened: until the user has worked in that
+// program, and then until the editor is the one in use again.
+enum class Room { none, made, taken };
+Room roomForAnotherProgram = Room::none;
+
 void ChangeMode(WORD mode) {
+    roomForAnotherProgram = Room::none;
     const BusyGuard changing(frameModeChanging);
     if (mode == IDM_FULL_SCREEN) {
         previousWindowMode = windowMode;
@@ -60,5 +66,22 @@ void LeaveFullScreen() {
 LRESULT CmdWindowMode(HWND, WORD command, WORD, HWND) {
     const bool fullScreenAgain = command == IDM_FULL_SCREEN && windowMode == IDM_FULL_SCREEN;
     SetWindowMode(fullScreenAgain ? IDM_NORMAL_WINDOW : command);
+    return 0;
+}
+
+void MakeRoomForAnotherProgram() {
+    if (!(GetWindowLong(frameWindow, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return;
+    SetFrameTopmost(false);
+    roomForAnotherProgram = Room::made;
+}
+
+LRESULT MsgFrameActivateApp(HWND, UINT, WPARAM active, LPARAM) {
+    if (!active && roomForAnotherProgram == Room::made) {
+        roomForAnotherProgram = Room::taken;
+    } else if (active && roomForAnotherProgram == Room::taken) {
+        roomForAnotherProgram = Room::none;
+        SetFrameTopmost(windowMode != IDM_NORMAL_WINDOW);
+    }
     return 0;
 }

@@ -15,3 +15,9 @@ inline bool frameModeChanging = false;
 void LeaveFullScreen();
 
 LRESULT CmdWindowMode(HWND frame, WORD command, WORD notification, HWND control);
+
+// A program that the editor opens for the user, such as the help, comes above a frame that stays on top of all others
+// only if the frame and its windows leave that layer. They go back into it once the user has worked in that program and
+// comes back to the editor.
+void MakeRoomForAnotherProgram();
+LRESULT MsgFrameActivateApp(HWND frame, UINT message, WPARAM active, LPARAM);
