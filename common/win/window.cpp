@@ -172,7 +172,8 @@ OtherWindowsWait* InnermostWait() {
 // A thread that only follows another's wait, such as a log's, never waits for that thread, which may be busy: it only
 // asks that thread's windows to move.
 UINT NotWaiting(HWND window) {
-    return !InnermostWait() && GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId() ? SWP_ASYNCWINDOWPOS : 0;
+    return !InnermostWait() && GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId() ? SWP_ASYNCWINDOWPOS
+                                                                                                 : 0;
 }
 
 // Windows does each in one call, and takes the owned windows along. Wine moves a window that owns others into the layer
@@ -181,16 +182,14 @@ UINT NotWaiting(HWND window) {
 // one before.
 void PlaceInLayer(std::span<const HWND> windows, bool topmost) {
     for (HWND window : windows) {
-        if (const UINT asked = NotWaiting(window)) {
-            SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | asked);
-            continue;
-        }
-        const HWND neighbour = CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                              nullptr, nullptr, nullptr);
+        const UINT asked = NotWaiting(window);
+        const HWND neighbour = asked ? nullptr
+                                     : CreateWindowEx(topmost ? WS_EX_TOPMOST : 0, "static", "", WS_POPUP, 0, 0, 0, 0,
+                                                      nullptr, nullptr, nullptr, nullptr);
         SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        DestroyWindow(neighbour);
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | asked);
+        if (neighbour)
+            DestroyWindow(neighbour);
     }
 }
 
@@ -205,7 +204,8 @@ void ArrangeAboveTheWaiting(bool inUse) {
     // stands above it; so these go to the bottom, which leaves them on the screen where they are, beneath that program.
     for (HWND window : windows)
         if (IsTopmost(window))
-            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | NotWaiting(window));
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | NotWaiting(window));
 }
 
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
