@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "app/resources/dialogs/files.h"
 #include "common/win/text.h"
@@ -99,6 +100,10 @@ private:
     HWND beneath = nullptr;
     // Where the keys must be after this step; null where any of the editor's windows may have them.
     HWND keysAfterStep = nullptr;
+    // Since the other program was used while something waited. The window manager hands the keys on, as a window
+    // goes, to the window that had them last before it, and so to that program rather than to the editor's window
+    // beneath; this leaves it unknown which of the two has them as the wait ends.
+    bool otherUsedWhileWaiting = false, keysUnknown = false;
     int boxesToCome = 0;
 
     HWND browser = nullptr, toolBrush = nullptr;
@@ -188,12 +193,13 @@ Mode WindowWalk::FrameMode() {
     return GetWindowLong(frame, GWL_EXSTYLE) & WS_EX_TOPMOST ? Mode::onTop : Mode::normal;
 }
 
-// A click on a window of the editor makes it the program in use; with nothing waiting, the keys go to that window, and
-// otherwise it is where they go back to.
+// A click on a window of the editor makes it the program in use; with nothing waiting, the keys go to that window.
+// While something waits they stay with it, and go back where they were as the last wait ends.
 void WindowWalk::ClickEditor(HWND window, Point point) {
     ClickOnScreen(point);
     editorInUse = true;
-    beneath = window;
+    if (waits.empty())
+        beneath = window;
     keysAfterStep = waits.empty() ? window : nullptr;
 }
 
@@ -213,6 +219,7 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
         caption("click the frame's caption", frame);
         actions.push_back({"click the other program", [this] {
                                ClickOnScreen(otherAside);
+                               otherUsedWhileWaiting = otherUsedWhileWaiting || !waits.empty();
                                editorInUse = false;
                                keysAfterStep = nullptr;
                            }});
@@ -248,6 +255,11 @@ void WindowWalk::Ended(bool byKeys) {
     if (ended.kind == Kind::batchOpen)
         std::erase_if(waits, [](const Waiting& waiting) { return !IsWindowVisible(waiting.window); });
     keysAfterStep = waits.empty() ? beneath : waits.back().window;
+    if (otherUsedWhileWaiting) {
+        keysAfterStep = nullptr;
+        keysUnknown = true;
+        otherUsedWhileWaiting = !waits.empty();
+    }
 }
 
 // Until its next box, or until it has converted all that it can.
@@ -478,6 +490,11 @@ std::string WindowWalk::Describe(const Screen& screen) {
 // The window manager and the editor answer in their own time, within milliseconds; a look must show the same twice
 // running. The walk goes on only while all is well, and a fault is reported after a few seconds.
 void WindowWalk::Check() {
+    if (std::exchange(keysUnknown, false)) {
+        HWND keys = nullptr;
+        (void)WaitUntil([&] { return (keys = KeysNow()) || LookAtScreen().keys == other; });
+        editorInUse = IsEditors(keys);
+    }
     const ULONGLONG deadline = GetTickCount64() + settling;
     Screen screen;
     std::string problem;
