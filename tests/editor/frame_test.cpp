@@ -134,6 +134,8 @@ TEST_F(FrameTest, ALibrarysBoxStaysAboveTheFrameAndGivesBackTheKeyboard) {
     ClickOnScreen(box.Control(IDOK), Middle(ClientRect(box.Control(IDOK))));
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window); })) << "the box went behind the frame";
     EXPECT_EQ(Answer(), "Error was ocured while reading/loading a image");
+    // The window manager hands the keys back in its own time, and keys typed meanwhile reach no window.
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; }));
     PressKey("F7");
     NextDialog("Image informations").Close();
 }
