@@ -104,6 +104,10 @@ private:
     // goes, to the window that had them last before it, and so to that program rather than to the editor's window
     // beneath; this leaves it unknown which of the two has them as the wait ends.
     bool otherUsedWhileWaiting = false, keysUnknown = false;
+    // Since the other program has the keys without the editor's knowing, the window manager having given them to it as
+    // a wait ended, or since a click has raised a window that waits beside the log and left the keys with that program:
+    // until a click on the editor, the editor's windows may stand above that program.
+    bool editorUnaware = false;
     int boxesToCome = 0;
 
     HWND browser = nullptr, toolBrush = nullptr;
@@ -197,6 +201,13 @@ Mode WindowWalk::FrameMode() {
 // While something waits they stay with it, and go back where they were as the last wait ends.
 void WindowWalk::ClickEditor(HWND window, Point point) {
     ClickOnScreen(point);
+    // The system gives the keys to the window that a waiting one waits for only within its own thread, and the log has
+    // one of its own: a click on another waiting window leaves them where they were.
+    if (!waits.empty() && waits.back().kind == Kind::batchLog && window != waits.back().window) {
+        editorUnaware = editorUnaware || !editorInUse;
+        return;
+    }
+    editorUnaware = false;
     editorInUse = true;
     if (waits.empty())
         beneath = window;
@@ -445,7 +456,7 @@ std::string WindowWalk::Problem(const Screen& screen) {
     if (editorInUse && keysAfterStep && keysWindow != keysAfterStep)
         return "the keys are not in " + Quoted(keysAfterStep);
 
-    if (!editorInUse && mode == Mode::normal) {
+    if (!editorInUse && mode == Mode::normal && !editorUnaware) {
         const ptrdiff_t otherAt = at([&](const ScreenWindow& entry) { return entry.id == other; });
         for (HWND window : editorWindows)
             if (position(window) < otherAt)
@@ -461,7 +472,7 @@ std::string WindowWalk::Problem(const Screen& screen) {
             }
     }
 
-    if (mode == Mode::normal && (waits.empty() || !editorInUse))
+    if (mode == Mode::normal && (waits.empty() || (!editorInUse && !editorUnaware)))
         for (const ScreenWindow& entry : screen.stacked)
             if (IsEditors(entry.window) && entry.keptOnTop)
                 return Quoted(entry.window) + " is kept on top in the normal mode";
@@ -494,6 +505,7 @@ void WindowWalk::Check() {
         HWND keys = nullptr;
         (void)WaitUntil([&] { return (keys = KeysNow()) || LookAtScreen().keys == other; });
         editorInUse = IsEditors(keys);
+        editorUnaware = !editorInUse;
     }
     const ULONGLONG deadline = GetTickCount64() + settling;
     Screen screen;

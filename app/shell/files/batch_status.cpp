@@ -45,12 +45,14 @@ LRESULT MsgCloseNow(HWND dialog, UINT, WPARAM, LPARAM) {
 // Nothing that this thread does may wait for the editor's thread, which may be busy with a file: the frame hears of it
 // by a message that is only posted. While the batch converts, the dialog goes at once, and the windows beneath wait
 // until the batch ends. Once it has ended, the frame lets them go first and then closes the dialog, so that the one
-// that had the keyboard before can take it back as the dialog goes.
+// that had the keyboard before can take it back as the dialog goes; it takes no other answer meanwhile.
 LRESULT CmdClose(HWND dialog, WORD, WORD, HWND) {
     if (!conversionOver)
         MsgCloseNow(dialog, closeNow, 0, 0);
     else if (std::exchange(frameTold, true))
         return TRUE;
+    else
+        EnableWindow(dialog, FALSE);
     PostMessage(frameWindow, WM_COMMAND, IDM_BATCH_LOG_CLOSED, reinterpret_cast<LPARAM>(dialog));
     return TRUE;
 }
