@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <utility>
 
@@ -32,7 +33,7 @@ constexpr Point toolBrushPlace{1010, 0}, otherAside{1100, 800};
 // Where the full-screen frame shows, clear of its other windows and of any box.
 constexpr Point fullScreenAside{1100, 700};
 constexpr size_t stepsLogged = 10;
-constexpr ULONGLONG settling = 5'000;  // milliseconds
+constexpr ULONGLONG settling = 5'000, doubleClickTime = 1'000;  // milliseconds, the second with room to spare
 
 int Setting(const char* name, int fallback) {
     const char* const value = std::getenv(name);
@@ -111,6 +112,7 @@ private:
     int boxesToCome = 0;
 
     HWND browser = nullptr, toolBrush = nullptr;
+    std::map<HWND, ULONGLONG> captionClicked;
     unsigned long other = 0;
     std::mt19937 random{static_cast<unsigned>(seed)};
     std::deque<std::string> taken;
@@ -215,10 +217,13 @@ void WindowWalk::ClickEditor(HWND window, Point point) {
 }
 
 void WindowWalk::AddClicks(std::vector<Action>& actions) {
-    // Two clicks in a row on a caption would be a double click, which maximizes the window.
+    // Two clicks on a caption within the window manager's double-click time would maximize the window.
     const auto caption = [&](const std::string& name, HWND window) {
-        if (taken.empty() || !taken.back().ends_with(name))
-            actions.push_back({name, [=, this] { ClickEditor(window, CaptionOf(window)); }});
+        if (GetTickCount64() - captionClicked[window] > doubleClickTime)
+            actions.push_back({name, [=, this] {
+                                   ClickEditor(window, CaptionOf(window));
+                                   captionClicked[window] = GetTickCount64();
+                               }});
     };
     if (mode == Mode::fullScreen) {
         actions.push_back({"click the frame", [this] { ClickEditor(frame, fullScreenAside); }});
