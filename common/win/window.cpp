@@ -200,12 +200,23 @@ void ArrangeAboveTheWaiting(bool inUse) {
     std::vector<HWND> windows = WindowsAboveTheWaiting();
     if (inUse)
         return PlaceInLayer(windows, true);
-    // Wine raises a window that leaves the layer above every other program's, unless some window of this program
-    // stands above it; so these go to the bottom, which leaves them on the screen where they are, beneath that program.
-    for (HWND window : windows)
-        if (IsTopmost(window))
-            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | NotWaiting(window));
+    // Wine raises a window that leaves the layer above every other program's, unless a shown window of this program
+    // stands above it; and the system puts a window that goes to the bottom just beneath the one above its owner. So
+    // each goes beneath a window that is shown but has no size, and so never comes on the screen, which leaves it where
+    // it is, beneath that program.
+    for (HWND window : windows) {
+        if (!IsTopmost(window))
+            continue;
+        const UINT asked = NotWaiting(window);
+        const HWND neighbour =
+            asked ? nullptr : CreateWindowEx(0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        if (neighbour)
+            SetWindowPos(neighbour, nullptr, 0, 0, 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | asked);
+        if (neighbour)
+            DestroyWindow(neighbour);
+    }
 }
 
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
@@ -360,7 +371,8 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
         // A thread that stops being the active one may leave the activation to another of the program's.
         ArrangeAboveTheWaiting(sent.wParam != 0);
     } else if ((sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) || IsClickOnAWaitingWindow(sent)) {
-        ArrangeAboveTheWaiting(true);
+        // Either may be heard only after the user has gone on to another program.
+        ArrangeAboveTheWaiting(ProgramIsActive());
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }

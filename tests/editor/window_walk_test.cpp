@@ -140,12 +140,7 @@ private:
 };
 
 void WindowWalk::SetUpWalk() {
-    const Dib picture = RandomDib({40, 30}, 24);
-    WriteWithImageMagick(picture, "whole.tif");
-    const Bytes whole = ReadBytes("whole.tif");
-    WriteBytes("damaged.tif", Bytes(whole.begin(), whole.begin() + whole.size() / 2));
-    CreateDirectory("out", nullptr);
-    Open(picture);
+    OpenBesideABatchsFiles();
     Deliver(frame, WM_SYSCOMMAND, SC_RESTORE);
     ASSERT_TRUE(WaitUntil([&] { return PlaceWindow(frame, framePlace), WindowRect(frame) == framePlace; }));
     Command(IDM_IMAGES_VIEWER);

@@ -22,6 +22,18 @@ protected:
         dialog.ChooseFile(names);
     }
 
+    // Writes a picture as "whole.tif" and its first half as "damaged.tif", makes the folder "out" for a batch, and
+    // opens the picture.
+    Dib OpenBesideABatchsFiles() {
+        Dib picture = RandomDib({40, 30}, 24);
+        WriteWithImageMagick(picture, "whole.tif");
+        const Bytes whole = ReadBytes("whole.tif");
+        WriteBytes("damaged.tif", Bytes(whole.begin(), whole.begin() + whole.size() / 2));
+        CreateDirectory("out", nullptr);
+        Open(picture);
+        return picture;
+    }
+
     // Tries to close the active image, and keeps it if the editor asks about saving.
     bool AsksBeforeClosing() {
         const HWND window = ImageWindow();

@@ -191,12 +191,7 @@ TEST_F(Batch, IsTheEditorsOnlyWorkUntilItEnds) {
 // the batch was started from, the frame or the ToolBrush window, without a click; or as the batch ends, when its log
 // has been closed before.
 TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
-    const Dib picture = RandomDib({40, 30}, 24);
-    WriteWithImageMagick(picture, "whole.tif");
-    const Bytes whole = ReadBytes("whole.tif");
-    WriteBytes("damaged.tif", Bytes(whole.begin(), whole.begin() + whole.size() / 2));
-    CreateDirectory("out", nullptr);
-    Open(picture);
+    const Dib picture = OpenBesideABatchsFiles();
     const HWND toolBrush = Bar("ToolBrush");
     // Its caption would start a move, which the window manager ends with the next key.
     const Point frameAside = Middle(ClientRect(frame)), toolBrushAside{4, ClientRect(toolBrush).height - 4};
