@@ -441,7 +441,8 @@ std::string WindowWalk::Problem(const Screen& screen) {
     const HWND keysWindow = keys < std::ssize(screen.stacked) ? screen.stacked[keys].window : nullptr;
     std::vector<HWND> editorWindows;
     for (const ScreenWindow& entry : screen.stacked)
-        if (IsEditors(entry.window))
+        // A minimized window keeps its place in the stacking, off the screen.
+        if (IsEditors(entry.window) && !entry.minimized)
             editorWindows.push_back(entry.window);
 
     if (at([&](const ScreenWindow& entry) { return entry.id == other; }) == std::ssize(screen.stacked))

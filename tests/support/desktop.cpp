@@ -268,6 +268,7 @@ Screen LookAtScreen() {
             const auto known = byXWindow.find(entry.id);
             entry.window = known == byXWindow.end() ? nullptr : known->second;
             entry.keptOnTop = line.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+            entry.minimized = line.find("_NET_WM_STATE_HIDDEN") != std::string::npos;
             screen.stacked.insert(screen.stacked.begin(), entry);
         }
     }

@@ -76,7 +76,7 @@ HWND KeyboardWindow();
 struct ScreenWindow {
     unsigned long id = 0;
     HWND window = nullptr;
-    bool keptOnTop = false;
+    bool keptOnTop = false, minimized = false;
 };
 struct Screen {
     std::vector<ScreenWindow> stacked;
