@@ -114,6 +114,7 @@ private:
     HWND browser = nullptr, toolBrush = nullptr;
     std::map<HWND, ULONGLONG> captionClicked;
     unsigned long other = 0;
+    std::string otherTitle;
     std::mt19937 random{static_cast<unsigned>(seed)};
     std::deque<std::string> taken;
 
@@ -160,23 +161,27 @@ void WindowWalk::SetUpWalk() {
     Check();
 }
 
+// Its title is the walk's own, apart from any other program's that may still be going.
 void WindowWalk::StartOtherProgram() {
-    ASSERT_TRUE(
-        RunOnHost(Format("setsid xmessage -title '%s' -geometry %dx%d+%d+%d -buttons '' '%s' >/dev/null 2>&1 & "
-                         "echo $! >other.pid",
-                         otherCaption, otherPlace.width, otherPlace.height, otherPlace.x, otherPlace.y, otherCaption)));
+    otherTitle = Format("%s %lu", otherCaption, GetTickCount());
+    ASSERT_TRUE(RunOnHost(Format("setsid xmessage -title '%s' -geometry %dx%d+%d+%d -buttons '' '%s' >/dev/null 2>&1 &",
+                                 otherTitle.c_str(), otherPlace.width, otherPlace.height, otherPlace.x, otherPlace.y,
+                                 otherCaption)));
     ASSERT_TRUE(WaitUntil([&] {
-        if (!RunOnHost(Format("xdotool search --name '^%s$' >other.id", otherCaption)))
+        if (!RunOnHost(Format("xdotool search --name '^%s$' >other.id", otherTitle.c_str())))
             return false;
         const Bytes id = ReadBytes("other.id");
         return (other = std::strtoul(std::string(id.begin(), id.end()).c_str(), nullptr, 10)) != 0;
     })) << "the other program has no window";
 }
 
+// By its title, which setsid may have passed to a process of its own; the bracket keeps the pattern from matching the
+// shell that runs it.
 void WindowWalk::EndOtherProgram() {
-    if (GetFileAttributes("other.pid") != INVALID_FILE_ATTRIBUTES) {
-        EXPECT_TRUE(RunOnHost("kill $(cat other.pid) && rm other.pid"));
+    if (!otherTitle.empty()) {
+        EXPECT_TRUE(RunOnHost(Format("pkill -f -- '-title [%c]%s '", otherTitle[0], otherTitle.c_str() + 1)));
     }
+    otherTitle.clear();
 }
 
 HWND WindowWalk::KeysNow() {
