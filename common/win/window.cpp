@@ -370,9 +370,12 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
                (sent.wParam || !ProgramIsActive())) {
         // A thread that stops being the active one may leave the activation to another of the program's.
         ArrangeAboveTheWaiting(sent.wParam != 0);
-    } else if ((sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) || IsClickOnAWaitingWindow(sent)) {
-        // Either may be heard only after the user has gone on to another program.
+    } else if (sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) {
+        // The offer may be heard only after the user has gone on to another program.
         ArrangeAboveTheWaiting(ProgramIsActive());
+    } else if (IsClickOnAWaitingWindow(sent)) {
+        // Whether or not the system finds a window to take the keyboard, which it looks for in this thread only.
+        ArrangeAboveTheWaiting(true);
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
 }
