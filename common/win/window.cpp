@@ -208,8 +208,10 @@ void ArrangeAboveTheWaiting(bool inUse) {
         if (!IsTopmost(window))
             continue;
         const UINT asked = NotWaiting(window);
-        const HWND neighbour =
-            asked ? nullptr : CreateWindowEx(0, "static", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        // Nor can the system give it the activation meanwhile.
+        const HWND neighbour = asked ? nullptr
+                                     : CreateWindowEx(WS_EX_NOACTIVATE, "static", "", WS_POPUP | WS_DISABLED, 0, 0, 0,
+                                                      0, nullptr, nullptr, nullptr, nullptr);
         if (neighbour)
             SetWindowPos(neighbour, nullptr, 0, 0, 0, 0,
                          SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
