@@ -302,7 +302,7 @@ void WindowWalk::StartBatch(const std::string& names, int boxes) {
     dialog.Select(cmb1, static_cast<int>(FormatId::Tiff) - 1);
     dialog.ChooseFile(names);
     waits.pop_back();
-    const Dialog log = NextDialog("Batch covertions status");
+    const Dialog log = BatchLog();
     if (waits.empty() || waits.back().window != log.window)
         waits.push_back({Kind::batchLog, log.window});
     boxesToCome = boxes;

@@ -4,6 +4,7 @@
 #include <dlgs.h>
 
 #include "app/shell/document/image_format.h"
+#include "common/win/window.h"
 #include "tests/editor/editor.h"
 
 class FileTest : public EditorTest {
@@ -32,6 +33,18 @@ protected:
         CreateDirectory("out", nullptr);
         Open(picture);
         return picture;
+    }
+
+    // The log of the batch that has begun, which may wait already beneath a box of its first file.
+    Dialog BatchLog() {
+        Dialog log;
+        EXPECT_TRUE(WaitUntil([&] {
+            for (HWND window : VisibleWindows(editor->Id(), "#32770"))
+                if (WindowText(window).find("Batch covertions status") != std::string::npos)
+                    log = {window};
+            return static_cast<bool>(log);
+        })) << "no batch log";
+        return log;
     }
 
     // Tries to close the active image, and keeps it if the editor asks about saving.

@@ -101,7 +101,7 @@ protected:
         PanelOf(dialog).Type(IDC_BATCH_FOLDER, folder.Path("out"));
         dialog.Select(cmb1, static_cast<int>(from) - 1);
         dialog.ChooseFile(names);
-        return NextDialog("Batch covertions status");
+        return BatchLog();
     }
 };
 
