@@ -221,6 +221,67 @@ void ArrangeAboveTheWaiting(bool inUse) {
     }
 }
 
+// A window manager gives the keyboard, when the window that has it goes, to the one that had it before, as far back as
+// it remembers them. The windows beneath a box are disabled, and so never take the keyboard while it waits: when the
+// user has gone to another program meanwhile and come back, the window manager remembers that program before them, and
+// gives it the keyboard as the box goes. So whenever the program becomes the one in use again while something waits, a
+// keeper, a window that never comes on the screen, is shown anew once the window manager has given the keyboard: it
+// remembers the keeper next, and when it offers the keeper the keyboard, the system, which never activates the keeper,
+// gives it to the window that it holds active: the one beneath the box that went.
+DWORD KeeperSlot() {
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+HWND Keeper() {
+    return static_cast<HWND>(TlsGetValue(KeeperSlot()));
+}
+
+// Asks the keeper to be shown anew, or put away.
+constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1;
+
+WNDPROC staticProcedure = nullptr;  // the same for every thread's keeper
+
+LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == showAnew || message == putAway) {
+        ShowWindow(keeper, SW_HIDE);
+        if (message == showAnew)
+            SetWindowPos(keeper, HWND_BOTTOM, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        return 0;
+    }
+    return CallWindowProc(staticProcedure, keeper, message, wparam, lparam);
+}
+
+// Where the window that the system activates as the box goes is another thread's, this thread has none to give the
+// keyboard to. The system activates the program before the window manager gives it the keyboard, and a click that
+// comes with the offer, perhaps on the box's button, is taken only after what is posted.
+void KeepTheKeyboard(HWND box) {
+    if (GetWindowThreadProcessId(GetWindow(box, GW_OWNER), nullptr) != GetCurrentThreadId())
+        return;
+    if (!Keeper()) {
+        // Looked after by a window manager, as a window without owner or caption is only with a system menu, and one
+        // that it may give the keyboard to, as it does to none that the system keeps out of the task bar. Without size,
+        // at the bottom, and disabled, so that the system never activates it.
+        const HWND keeper = CreateWindow("static", "", WS_POPUP | WS_SYSMENU | WS_DISABLED, 0, 0, 0, 0, nullptr,
+                                         nullptr, nullptr, nullptr);
+        staticProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(keeper, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeeperProcedure)));
+        TlsSetValue(KeeperSlot(), keeper);
+    }
+    PostMessage(Keeper(), showAnew, 0, 0);
+}
+
+// Once the last wait is over and the window manager has given the keyboard back, the keeper has no more to do; while
+// it stays, the window manager would offer it the keyboard where it should give it to another program, as when the
+// user minimizes the last window.
+constexpr UINT keeperStaysFor = 3000;  // milliseconds
+
+void CALLBACK PutTheKeeperAwayLater(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (!InnermostWait() && Keeper())
+        PostMessage(Keeper(), putAway, 0, 0);
+}
+
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
 // owns share one. The system tells a window that is disabled of a click on it, and nothing else of it.
 bool IsClickOnAWaitingWindow(const CWPSTRUCT& sent) {
@@ -255,8 +316,9 @@ HWND WorkingWindow() {
     if (const HWND active = GetActiveWindow())
         return active;
     const std::vector<HWND> windows = ThreadWindows();
-    const auto main = std::ranges::find_if(
-        windows, [](HWND window) { return IsWindowVisible(window) && !GetWindow(window, GW_OWNER); });
+    const auto main = std::ranges::find_if(windows, [](HWND window) {
+        return IsWindowVisible(window) && !GetWindow(window, GW_OWNER) && !WindowRect(window).Empty();
+    });
     return main == windows.end() ? nullptr : *main;
 }
 
@@ -310,6 +372,8 @@ OtherWindowsWait::~OtherWindowsWait() {
         if (inner->outer == this)
             inner->outer = outer;
     LetGo();
+    if (!outer && Keeper())
+        SetTimer(nullptr, 0, keeperStaysFor, PutTheKeeperAwayLater);
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
     SetTopmost(lowered, true);
@@ -372,6 +436,9 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
                (sent.wParam || !ProgramIsActive())) {
         // A thread that stops being the active one may leave the activation to another of the program's.
         ArrangeAboveTheWaiting(sent.wParam != 0);
+        // Each of the thread's windows hears it; the thread's own wait keeps the keyboard.
+        if (wait && sent.wParam && sent.hwnd == WindowsAboveTheWaiting().back())
+            KeepTheKeyboard(sent.hwnd);
     } else if (sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) {
         // The offer may be heard only after the user has gone on to another program.
         ArrangeAboveTheWaiting(ProgramIsActive());

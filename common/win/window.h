@@ -100,7 +100,8 @@ private:
 };
 
 // The window that the user works in: the innermost of those above the waiting ones, whichever thread's, the thread's
-// active one, or else its main window, the first that is shown and has no owner. Null while the thread shows none.
+// active one, or else its main window, the first that is shown, has a size and has no owner. Null while the thread
+// shows none.
 HWND WorkingWindow();
 
 // Modal, with every other window of the thread waiting too. Without an owner the box belongs to the window that the

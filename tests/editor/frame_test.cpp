@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/resources/dialogs/files.h"
 #include "common/win/window.h"
 #include "tests/editor/editor.h"
 #include "tests/support/mutation.h"
@@ -142,19 +143,34 @@ TEST_F(FrameTest, ALibrarysBoxStaysAboveTheFrameAndGivesBackTheKeyboard) {
 
 // A waiting dialog stays above the editor's windows, but leaves room above it while the user works in another program,
 // which may be the help that the dialog opened; a click on the editor brings it back on top.
+// And when the user comes back, the keys go back to the window beneath each box and dialog that ends, not to the
+// program that had them last.
 TEST_F(FrameTest, AWaitingDialogMakesRoomForAnotherProgram) {
-    Start();
+    Open(RandomDib({5, 5}, 24));
     const Dialog dialog = Ask(IDM_NEW);
+    dialog.Type(IDC_NEW_WIDTH, "");
+    dialog.Press(IDOK);
+    const Dialog box = WaitForMessageBox(editor->Id());
     EXPECT_TRUE(KeptOnTop(dialog.window));
+    EXPECT_TRUE(KeptOnTop(box.window));
     const HWND other = CreateWindowEx(0, "static", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 500, 300,
                                       200, nullptr, nullptr, nullptr, nullptr);
     ClickOnScreen(other, Middle(ClientRect(other)));
-    EXPECT_TRUE(WaitUntil([&] { return !KeptOnTop(dialog.window); })) << "the dialog stays above another program";
+    EXPECT_TRUE(WaitUntil([&] { return !KeptOnTop(dialog.window) && !KeptOnTop(box.window); }))
+        << "the dialog stays above another program";
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == other; }));
     const Rect client = ClientRect(frame);
     ClickOnScreen(frame, {client.width - 40, client.height - 40});
-    EXPECT_TRUE(WaitUntil([&] { return KeptOnTop(dialog.window); })) << "the dialog is not on top again";
+    EXPECT_TRUE(WaitUntil([&] { return KeptOnTop(dialog.window) && KeptOnTop(box.window); }))
+        << "the dialog is not on top again";
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; }));
+    PressKey("Return");
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == dialog.window; })) << "the keys went back elsewhere";
+    PressKey("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; })) << "the keys went back elsewhere";
+    PressKey("F7");
+    NextDialog("Image informations").Close();
     DestroyWindow(other);
-    dialog.Close(IDCANCEL);
 }
 
 // The help, another program, comes above a frame that stays on top, with the keyboard; a click on the frame brings the

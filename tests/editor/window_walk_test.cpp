@@ -101,9 +101,9 @@ private:
     HWND beneath = nullptr;
     // Where the keys must be after this step; null where any of the editor's windows may have them.
     HWND keysAfterStep = nullptr;
-    // Since the other program was used while something waited. The window manager hands the keys on, as a window
-    // goes, to the window that had them last before it, and so to that program rather than to the editor's window
-    // beneath; this leaves it unknown which of the two has them as the wait ends.
+    // Since the other program was used while something of the batch waited. The window manager hands the keys on, as
+    // a window goes, to the window that had them last before it, and the editor keeps them from that program only for
+    // the windows of its own thread, not for the log's: it is unknown which of the two has them as such a wait ends.
     bool otherUsedWhileWaiting = false, keysUnknown = false;
     // Since the other program has the keys without the editor's knowing, the window manager having given them to it as
     // a wait ended, or since a click has raised a window that waits beside the log and left the keys with that program:
@@ -211,6 +211,8 @@ void WindowWalk::ClickEditor(HWND window, Point point) {
     }
     editorUnaware = false;
     editorInUse = true;
+    if (!waits.empty() && waits.back().kind != Kind::batchLog && waits.back().kind != Kind::batchBox)
+        otherUsedWhileWaiting = false;
     if (waits.empty())
         beneath = window;
     keysAfterStep = waits.empty() ? window : nullptr;
@@ -244,7 +246,10 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
     actions.push_back({"click the browser", [=, this] {
                            ClickEditor(browser, OnScreen(browser, {browserClient.width - 8, browserClient.height - 8}));
                        }});
-    caption("click the browser's caption", browser);
+    // In full screen the window manager raises the frame's own windows above those kept on top, within a layer of
+    // their own, and the editor hears nothing of a click on a caption.
+    if (mode != Mode::fullScreen)
+        caption("click the browser's caption", browser);
     const Rect toolBrushClient = ClientRect(toolBrush);
     actions.push_back({"click the ToolBrush window", [=, this] {
                            ClickEditor(toolBrush, OnScreen(toolBrush, {4, toolBrushClient.height - 4}));
@@ -264,8 +269,11 @@ void WindowWalk::Ended(bool byKeys) {
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(ended.window) || !IsWindowVisible(ended.window); }))
         << kindNames[static_cast<int>(ended.kind)] << " stays open";
     waits.pop_back();
-    if (!byKeys)
+    if (!byKeys) {
         editorInUse = true;
+        if (ended.kind != Kind::batchLog && ended.kind != Kind::batchBox)
+            otherUsedWhileWaiting = false;
+    }
     if (ended.kind == Kind::batchBox)
         WaitForBatch();
     if (ended.kind == Kind::batchOpen)

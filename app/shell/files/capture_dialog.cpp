@@ -29,7 +29,8 @@ void ListTargets(HWND dialog) {
     AddComboItem(dialog, IDC_CAPTURE_TARGET, ">>FULL SCREEN<<<", 0);
     for (UINT direction : {GW_HWNDNEXT, GW_HWNDPREV})
         for (HWND window = frameWindow; (window = GetWindow(window, direction));) {
-            if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) == frameWindow)
+            // One without size has nothing to capture.
+            if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) == frameWindow || WindowRect(window).Empty())
                 continue;
             const int number = static_cast<int>(captureWindows.size());
             AddComboItem(dialog, IDC_CAPTURE_TARGET, Format("%d. %s", number, TitleOf(window).c_str()), number);
