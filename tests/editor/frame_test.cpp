@@ -151,8 +151,7 @@ TEST_F(FrameTest, AWaitingDialogMakesRoomForAnotherProgram) {
     dialog.Type(IDC_NEW_WIDTH, "");
     dialog.Press(IDOK);
     const Dialog box = WaitForMessageBox(editor->Id());
-    EXPECT_TRUE(KeptOnTop(dialog.window));
-    EXPECT_TRUE(KeptOnTop(box.window));
+    EXPECT_TRUE(WaitUntil([&] { return KeptOnTop(dialog.window) && KeptOnTop(box.window); }));
     const HWND other = CreateWindowEx(0, "static", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 500, 300,
                                       200, nullptr, nullptr, nullptr, nullptr);
     ClickOnScreen(other, Middle(ClientRect(other)));

@@ -105,6 +105,10 @@ private:
     // a window goes, to the window that had them last before it, and the editor keeps them from that program only for
     // the windows of its own thread, not for the log's: it is unknown which of the two has them as such a wait ends.
     bool otherUsedWhileWaiting = false, keysUnknown = false;
+    // Since the user came back from the other program while something waited. The window manager then hands the keys
+    // to the window that the system activates as the last wait ends, its owner, rather than to the one that had them
+    // before the wait; either is the editor's.
+    bool cameBackWhileWaiting = false;
     // Since the other program has the keys without the editor's knowing, the window manager having given them to it as
     // a wait ended, or since a click has raised a window that waits beside the log and left the keys with that program:
     // until a click on the editor, the editor's windows may stand above that program.
@@ -120,6 +124,7 @@ private:
 
     int Below(int count) { return static_cast<int>(random() % count); }
     bool IsEditors(HWND window) { return window && ProcessOf(window) == editor->Id(); }
+    void ComeBack() { cameBackWhileWaiting = cameBackWhileWaiting || std::exchange(otherUsedWhileWaiting, false); }
     HWND KeysNow();
     Mode FrameMode();
 
@@ -212,7 +217,7 @@ void WindowWalk::ClickEditor(HWND window, Point point) {
     editorUnaware = false;
     editorInUse = true;
     if (!waits.empty() && waits.back().kind != Kind::batchLog && waits.back().kind != Kind::batchBox)
-        otherUsedWhileWaiting = false;
+        ComeBack();
     if (waits.empty())
         beneath = window;
     keysAfterStep = waits.empty() ? window : nullptr;
@@ -272,13 +277,15 @@ void WindowWalk::Ended(bool byKeys) {
     if (!byKeys) {
         editorInUse = true;
         if (ended.kind != Kind::batchLog && ended.kind != Kind::batchBox)
-            otherUsedWhileWaiting = false;
+            ComeBack();
     }
     if (ended.kind == Kind::batchBox)
         WaitForBatch();
     if (ended.kind == Kind::batchOpen)
         std::erase_if(waits, [](const Waiting& waiting) { return !IsWindowVisible(waiting.window); });
     keysAfterStep = waits.empty() ? beneath : waits.back().window;
+    if (waits.empty() && std::exchange(cameBackWhileWaiting, false))
+        keysAfterStep = nullptr;
     if (otherUsedWhileWaiting) {
         keysAfterStep = nullptr;
         keysUnknown = true;
