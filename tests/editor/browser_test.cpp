@@ -232,7 +232,7 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
         dialog.Close(IDCANCEL);
     };
 
-    for (WORD mode : {IDM_STAY_ON_TOP, IDM_NORMAL_WINDOW}) {
+    for (WORD mode : {IDM_FULL_SCREEN, IDM_STAY_ON_TOP, IDM_NORMAL_WINDOW}) {
         Command(mode);
         staysAboveWithItsBox(Ask(IDM_NEW), IDC_NEW_WIDTH, "Must specify a bitmap width!");
     }

@@ -251,10 +251,7 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
     actions.push_back({"click the browser", [=, this] {
                            ClickEditor(browser, OnScreen(browser, {browserClient.width - 8, browserClient.height - 8}));
                        }});
-    // In full screen the window manager raises the frame's own windows above those kept on top, within a layer of
-    // their own, and the editor hears nothing of a click on a caption.
-    if (mode != Mode::fullScreen)
-        caption("click the browser's caption", browser);
+    caption("click the browser's caption", browser);
     const Rect toolBrushClient = ClientRect(toolBrush);
     actions.push_back({"click the ToolBrush window", [=, this] {
                            ClickEditor(toolBrush, OnScreen(toolBrush, {4, toolBrushClient.height - 4}));
@@ -551,9 +548,10 @@ void WindowWalk::EndWalk() {
     EndOtherProgram();
     CancelDialogs(editor->Id());
     PostMessage(frame, WM_CLOSE, 0, 0);
+    // A batch may still be converting, and show boxes of its files meanwhile.
     EXPECT_TRUE(WaitUntil([&] {
-        if (const Dialog question = OpenDialog(editor->Id()); question && question.Control(IDNO))
-            PostMessage(question.window, WM_COMMAND, IDNO, 0);
+        if (const Dialog question = OpenDialog(editor->Id()))
+            PostMessage(question.window, WM_COMMAND, question.Control(IDNO) ? IDNO : IDCANCEL, 0);
         return !editor->Running();
     })) << "the editor does not end";
     editor.reset();

@@ -129,6 +129,7 @@ LRESULT MsgFrameEnable(HWND, UINT, WPARAM enabled, LPARAM) {
     }
     for (HWND window : waiting)
         EnableWindow(window, enabled != 0);
+    StepAsideWhileWaiting(!enabled);
     return 0;
 }
 

@@ -85,3 +85,10 @@ LRESULT MsgFrameActivateApp(HWND, UINT, WPARAM active, LPARAM) {
     }
     return 0;
 }
+
+void StepAsideWhileWaiting(bool waiting) {
+    if (windowMode != IDM_FULL_SCREEN)
+        return;
+    const Point place = waiting ? Point{-1, 0} : Point{0, 0};
+    SetWindowPos(frameWindow, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

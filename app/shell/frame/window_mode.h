@@ -21,3 +21,8 @@ LRESULT CmdWindowMode(HWND frame, WORD command, WORD notification, HWND control)
 // comes back to the editor.
 void MakeRoomForAnotherProgram();
 LRESULT MsgFrameActivateApp(HWND frame, UINT message, WPARAM active, LPARAM);
+
+// A window manager keeps a window that covers the whole screen in a layer of its own, above the one that stays on top,
+// and with it every window that it owns, where a click raises any of them above a box of theirs. So while the frame
+// waits in full screen it stands a pixel aside, no longer covering the whole screen, and goes back as the wait ends.
+void StepAsideWhileWaiting(bool waiting);
