@@ -247,7 +247,7 @@ TEST_F(Browser, NoWindowOfTheEditorComesAboveABoxOrADialogThatWaits) {
     ClickBarButton(bar, viewerOptionsButton);
     staysAboveWithItsBox(NextDialog(), IDC_THUMB_WIDTH, "This is a incorrect Width");
     EXPECT_TRUE(IsWindowEnabled(frame));
-    EXPECT_EQ(GetForegroundWindow(), window);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; })) << WindowText(GetForegroundWindow());
 
     // A library's dialog over one of the system's: the batch's folder chooser.
     PostMessage(frame, WM_COMMAND, IDM_BATCH, 0);
