@@ -237,16 +237,28 @@ HWND Keeper() {
     return static_cast<HWND>(TlsGetValue(KeeperSlot()));
 }
 
-// Asks the keeper to be shown anew, or put away.
-constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1;
+// Asks the keeper to be shown anew, or put away, at once or after a while.
+constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1, putAwayLater = WM_APP + 2;
+constexpr UINT_PTR putAwayTimer = 1;
+constexpr UINT keeperStaysFor = 3000;  // milliseconds
 
 WNDPROC staticProcedure = nullptr;  // the same for every thread's keeper
 
 LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == showAnew || message == putAway) {
+    switch (message) {
+    case showAnew:
+        KillTimer(keeper, putAwayTimer);
         ShowWindow(keeper, SW_HIDE);
-        if (message == showAnew)
-            SetWindowPos(keeper, HWND_BOTTOM, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(keeper, HWND_BOTTOM, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        return 0;
+    case putAwayLater: SetTimer(keeper, putAwayTimer, keeperStaysFor, nullptr); return 0;
+    case WM_TIMER:
+        if (wparam != putAwayTimer)
+            break;
+        [[fallthrough]];
+    case putAway:
+        KillTimer(keeper, putAwayTimer);
+        ShowWindow(keeper, SW_HIDE);
         return 0;
     }
     return CallWindowProc(staticProcedure, keeper, message, wparam, lparam);
@@ -271,15 +283,13 @@ void KeepTheKeyboard(HWND box) {
     PostMessage(Keeper(), showAnew, 0, 0);
 }
 
-// Once the last wait is over and the window manager has given the keyboard back, the keeper has no more to do; while
-// it stays, the window manager would offer it the keyboard where it should give it to another program, as when the
-// user minimizes the last window.
-constexpr UINT keeperStaysFor = 3000;  // milliseconds
-
-void CALLBACK PutTheKeeperAwayLater(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    if (!InnermostWait() && Keeper())
-        PostMessage(Keeper(), putAway, 0, 0);
+// The keeper has nothing to do while another program is in use, where the window manager would keep it above the
+// windows that wait; nor once the wait that it was shown in is over and the window manager has given the keyboard
+// back, nor while a window of another thread waits: the window manager would offer it the keyboard where the system
+// has no window of this thread to give it to, as when the user minimizes the last window or the log of a batch ends.
+void PutTheKeeperAway(UINT when) {
+    if (Keeper())
+        PostMessage(Keeper(), when, 0, 0);
 }
 
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
@@ -357,8 +367,10 @@ OtherWindowsWait::OtherWindowsWait(HWND window, InUse) : OtherWindowsWait(window
     inUse = true;
     Raise(window);
     ArrangeAboveTheWaiting(ProgramIsActive());
-    if (const DWORD thread = GetWindowThreadProcessId(window, nullptr); thread != GetCurrentThreadId())
+    if (const DWORD thread = GetWindowThreadProcessId(window, nullptr); thread != GetCurrentThreadId()) {
         following = SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, thread);
+        PutTheKeeperAway(putAway);
+    }
 }
 
 OtherWindowsWait::~OtherWindowsWait() {
@@ -372,8 +384,8 @@ OtherWindowsWait::~OtherWindowsWait() {
         if (inner->outer == this)
             inner->outer = outer;
     LetGo();
-    if (!outer && Keeper())
-        SetTimer(nullptr, 0, keeperStaysFor, PutTheKeeperAwayLater);
+    if (!outer)
+        PutTheKeeperAway(putAwayLater);
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
     SetTopmost(lowered, true);
@@ -439,6 +451,8 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
         // Each of the thread's windows hears it; the thread's own wait keeps the keyboard.
         if (wait && sent.wParam && sent.hwnd == WindowsAboveTheWaiting().back())
             KeepTheKeyboard(sent.hwnd);
+        else if (!sent.wParam)
+            PutTheKeeperAway(putAway);
     } else if (sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) {
         // The offer may be heard only after the user has gone on to another program.
         ArrangeAboveTheWaiting(ProgramIsActive());

@@ -97,7 +97,7 @@ private:
     Mode mode = Mode::normal, modeBeforeFullScreen = Mode::normal;
     std::vector<Waiting> waits;
     bool editorInUse = true;
-    // The editor's window that the keys go back to as the last of its waits ends.
+    // The editor's window that the keys go back to as the last of its waits ends; null until seen, where unknown.
     HWND beneath = nullptr;
     // Where the keys must be after this step; null where any of the editor's windows may have them.
     HWND keysAfterStep = nullptr;
@@ -111,7 +111,8 @@ private:
     bool cameBackWhileWaiting = false;
     // Since the other program has the keys without the editor's knowing, the window manager having given them to it as
     // a wait ended, or since a click has raised a window that waits beside the log and left the keys with that program:
-    // until a click on the editor, the editor's windows may stand above that program.
+    // until a click on the editor, the editor's windows may stand above that program, and the one clicked above the
+    // windows that wait.
     bool editorUnaware = false;
     int boxesToCome = 0;
 
@@ -282,11 +283,13 @@ void WindowWalk::Ended(bool byKeys) {
         std::erase_if(waits, [](const Waiting& waiting) { return !IsWindowVisible(waiting.window); });
     keysAfterStep = waits.empty() ? beneath : waits.back().window;
     if (waits.empty() && std::exchange(cameBackWhileWaiting, false))
-        keysAfterStep = nullptr;
+        keysAfterStep = beneath = nullptr;
     if (otherUsedWhileWaiting) {
         keysAfterStep = nullptr;
         keysUnknown = true;
         otherUsedWhileWaiting = !waits.empty();
+        if (waits.empty())
+            beneath = nullptr;
     }
 }
 
@@ -317,6 +320,10 @@ void WindowWalk::StartBatch(const std::string& names, int boxes) {
     const Dialog log = BatchLog();
     if (waits.empty() || waits.back().window != log.window)
         waits.push_back({Kind::batchLog, log.window});
+    // The editor keeps the keys from the other program only for windows of its own thread, and the log has one of its
+    // own: it is as though the user had gone to the other program while the log waited.
+    if (std::exchange(cameBackWhileWaiting, false))
+        otherUsedWhileWaiting = true;
     boxesToCome = boxes;
     WaitForBatch();
     editorInUse = true;
@@ -479,7 +486,7 @@ std::string WindowWalk::Problem(const Screen& screen) {
         for (HWND window : editorWindows)
             if (position(window) < otherAt)
                 return Quoted(window) + " is above the other program, which is in use";
-    } else {
+    } else if (!editorUnaware) {
         for (size_t i = 0; i < waits.size(); ++i)
             for (HWND window : editorWindows) {
                 const bool waitsForIt = std::ranges::none_of(
@@ -535,8 +542,14 @@ void WindowWalk::Check() {
         good = problem.empty() ? good + 1 : 0;
         return good >= 2 || GetTickCount64() > deadline;
     });
-    if (good >= 2)
+    if (good >= 2) {
+        // Where the window that the keys went back to was not known, the next wait gives them back to it.
+        if (!beneath && waits.empty() && editorInUse)
+            for (const ScreenWindow& entry : screen.stacked)
+                if (entry.id == screen.keys)
+                    beneath = entry.window;
         return;
+    }
     if (const char* const shot = std::getenv("KORVELT_WINDOW_WALK_SCREENSHOT")) {
         EXPECT_TRUE(RunOnHost(Format("import -window root '%s'", shot)));
     }
