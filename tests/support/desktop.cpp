@@ -238,7 +238,7 @@ std::vector<HWND> StackedWindows() {
 HWND KeyboardWindow() {
     const std::map<unsigned long, HWND> byXWindow = TopLevelWindowsByXWindow();
     // xdotool fails when the window that it finds goes as it looks at it; the keys are then unknown for a moment.
-    const std::string keys = HostOutput("xdotool getwindowfocus 2>/dev/null || true");
+    const std::string keys = HostOutput("(xdotool getwindowfocus 2>/dev/null || true)");
     const auto known = byXWindow.find(std::strtoul(keys.c_str(), nullptr, 10));
     return known == byXWindow.end() ? nullptr : known->second;
 }
