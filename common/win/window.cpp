@@ -1,6 +1,7 @@
 #include "common/win/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 #include <utility>
 
@@ -227,22 +228,30 @@ void ArrangeAboveTheWaiting(bool inUse) {
 // gives it the keyboard as the box goes. So whenever the program becomes the one in use again while something waits, a
 // keeper, a window that never comes on the screen, is shown anew once the window manager has given the keyboard: it
 // remembers the keeper next, and when it offers the keeper the keyboard, the system, which never activates the keeper,
-// gives it to the window that it holds active: the one beneath the box that went.
-DWORD KeeperSlot() {
-    static const DWORD slot = TlsAlloc();
-    return slot;
+// gives it to the window that it holds active in the keeper's thread. Each thread whose windows a box may wait above
+// has a keeper of its own, since the system activates the box's owner as the box goes, which may be another thread's,
+// as a batch's log is.
+constexpr char keeperMark[] = "KorveltKeeper";
+
+HWND KeeperOf(DWORD thread) {
+    HWND keeper = nullptr;
+    const auto find = [](HWND window, LPARAM found) CALLBACK {
+        if (!GetProp(window, keeperMark))
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    };
+    EnumThreadWindows(thread, find, reinterpret_cast<LPARAM>(&keeper));
+    return keeper;
 }
 
-HWND Keeper() {
-    return static_cast<HWND>(TlsGetValue(KeeperSlot()));
-}
-
-// Asks the keeper to be shown anew, or put away, at once or after a while.
-constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1, putAwayLater = WM_APP + 2;
+// Asks the keeper to be shown anew, or put away, at once or after a while; or to ask another thread's keeper to be
+// shown anew, which that thread may do before the window manager hears that a window of this one has the keyboard.
+constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1, putAwayLater = WM_APP + 2, showThatAnew = WM_APP + 3;
 constexpr UINT_PTR putAwayTimer = 1;
 constexpr UINT keeperStaysFor = 3000;  // milliseconds
 
-WNDPROC staticProcedure = nullptr;  // the same for every thread's keeper
+std::atomic<WNDPROC> staticProcedure;  // the same for every thread's keeper
 
 LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -250,6 +259,14 @@ LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARA
         KillTimer(keeper, putAwayTimer);
         ShowWindow(keeper, SW_HIDE);
         SetWindowPos(keeper, HWND_BOTTOM, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        return 0;
+    case showThatAnew:
+        // At once where this thread waits itself, since a click on the box may end it meanwhile; a thread that only
+        // follows another's wait never waits for that thread.
+        if (InnermostWait())
+            SendMessage(reinterpret_cast<HWND>(wparam), showAnew, 0, 0);
+        else
+            PostMessage(reinterpret_cast<HWND>(wparam), showAnew, 0, 0);
         return 0;
     case putAwayLater: SetTimer(keeper, putAwayTimer, keeperStaysFor, nullptr); return 0;
     case WM_TIMER:
@@ -264,32 +281,61 @@ LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARA
     return CallWindowProc(staticProcedure, keeper, message, wparam, lparam);
 }
 
-// Where the window that the system activates as the box goes is another thread's, this thread has none to give the
-// keyboard to. The system activates the program before the window manager gives it the keyboard, and a click that
-// comes with the offer, perhaps on the box's button, is taken only after what is posted.
-void KeepTheKeyboard(HWND box) {
-    if (GetWindowThreadProcessId(GetWindow(box, GW_OWNER), nullptr) != GetCurrentThreadId())
+HWND OwnKeeper() {
+    if (const HWND keeper = KeeperOf(GetCurrentThreadId()))
+        return keeper;
+    // Looked after by a window manager, as a window without owner or caption is only with a system menu, and one that
+    // it may give the keyboard to, as it does to none that the system keeps out of the task bar. Without size, at the
+    // bottom, and disabled, so that the system never activates it.
+    const HWND keeper =
+        CreateWindow("static", "", WS_POPUP | WS_SYSMENU | WS_DISABLED, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (!keeper)
+        return nullptr;
+    staticProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtr(keeper, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeeperProcedure)));
+    SetProp(keeper, keeperMark, keeper);
+    return keeper;
+}
+
+// Another thread's keeper is made in that thread, as its hook hears this sent to one of its windows.
+UINT KeeperWanted() {
+    static const UINT message = RegisterWindowMessage("KorveltKeeperWanted");
+    return message;
+}
+
+// The system activates the program before the window manager gives it the keyboard, and a click that comes with the
+// offer, perhaps on the box's button, is taken only after what is posted.
+void KeepTheKeyboard(HWND window) {
+    const HWND ownKeeper = OwnKeeper();
+    if (!ownKeeper)
         return;
-    if (!Keeper()) {
-        // Looked after by a window manager, as a window without owner or caption is only with a system menu, and one
-        // that it may give the keyboard to, as it does to none that the system keeps out of the task bar. Without size,
-        // at the bottom, and disabled, so that the system never activates it.
-        const HWND keeper = CreateWindow("static", "", WS_POPUP | WS_SYSMENU | WS_DISABLED, 0, 0, 0, 0, nullptr,
-                                         nullptr, nullptr, nullptr);
-        staticProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtr(keeper, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeeperProcedure)));
-        TlsSetValue(KeeperSlot(), keeper);
-    }
-    PostMessage(Keeper(), showAnew, 0, 0);
+    const DWORD thread = GetWindowThreadProcessId(GetWindow(window, GW_OWNER), nullptr);
+    if (thread == GetCurrentThreadId())
+        PostMessage(ownKeeper, showAnew, 0, 0);
+    else if (const HWND keeper = KeeperOf(thread))
+        PostMessage(ownKeeper, showThatAnew, reinterpret_cast<WPARAM>(keeper), 0);
 }
 
 // The keeper has nothing to do while another program is in use, where the window manager would keep it above the
 // windows that wait; nor once the wait that it was shown in is over and the window manager has given the keyboard
-// back, nor while a window of another thread waits: the window manager would offer it the keyboard where the system
-// has no window of this thread to give it to, as when the user minimizes the last window or the log of a batch ends.
+// back, where it would offer it the keyboard as the user minimizes the last window; nor once the last window of its
+// thread that others wait for goes, where it would be offered the keyboard that its thread has no window for.
 void PutTheKeeperAway(UINT when) {
-    if (Keeper())
-        PostMessage(Keeper(), when, 0, 0);
+    if (const HWND keeper = KeeperOf(GetCurrentThreadId()))
+        PostMessage(keeper, when, 0, 0);
+}
+
+// Every thread's, where another program has become the one in use: a thread that was not the active one hears nothing
+// of it.
+void PutTheKeepersAway() {
+    const auto putAwayIfKeeper = [](HWND window, LPARAM) CALLBACK {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && GetProp(window, keeperMark))
+            PostMessage(window, putAway, 0, 0);
+        return TRUE;
+    };
+    EnumWindows(putAwayIfKeeper, 0);
 }
 
 // A window manager raises a window that is clicked, and within its layer: in full screen all the windows that the frame
@@ -369,6 +415,9 @@ OtherWindowsWait::OtherWindowsWait(HWND window, InUse) : OtherWindowsWait(window
     ArrangeAboveTheWaiting(ProgramIsActive());
     if (const DWORD thread = GetWindowThreadProcessId(window, nullptr); thread != GetCurrentThreadId()) {
         following = SetWindowsHookEx(WH_CALLWNDPROC, FollowTheActivation, nullptr, thread);
+        followed = thread;
+        // The boxes above it hand the keyboard back to it, in its thread.
+        SendMessage(window, KeeperWanted(), 0, 0);
         PutTheKeeperAway(putAway);
     }
 }
@@ -384,6 +433,13 @@ OtherWindowsWait::~OtherWindowsWait() {
         if (inner->outer == this)
             inner->outer = outer;
     LetGo();
+    if (const HWND keeper = followed ? KeeperOf(followed) : nullptr) {
+        // The window that was in use goes after the wait, and the keyboard comes back to this thread: the window that
+        // has it now is followed by this thread's keeper, and not by that thread's, which has no window to give it to.
+        SendMessage(keeper, putAway, 0, 0);
+        if (ProgramIsActive())
+            SendMessage(OwnKeeper(), showAnew, 0, 0);
+    }
     if (!outer)
         PutTheKeeperAway(putAwayLater);
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
@@ -444,15 +500,22 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
     } else if (wait && sent.message == WM_WINDOWPOSCHANGING && sent.hwnd == wait->box && IsWindowVisible(sent.hwnd) &&
                reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
         wait->LetGo();
+    } else if (!wait && sent.message == WM_WINDOWPOSCHANGING && DepthAboveTheWaiting(sent.hwnd) &&
+               reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_HIDEWINDOW) {
+        // The window of a thread that only follows another's wait goes, and the keeper with it.
+        if (const HWND keeper = KeeperOf(GetCurrentThreadId()))
+            SendMessage(keeper, putAway, 0, 0);
+    } else if (sent.message == KeeperWanted()) {
+        OwnKeeper();
     } else if (sent.message == WM_ACTIVATEAPP && DepthAboveTheWaiting(sent.hwnd) &&
                (sent.wParam || !ProgramIsActive())) {
         // A thread that stops being the active one may leave the activation to another of the program's.
         ArrangeAboveTheWaiting(sent.wParam != 0);
-        // Each of the thread's windows hears it; the thread's own wait keeps the keyboard.
-        if (wait && sent.wParam && sent.hwnd == WindowsAboveTheWaiting().back())
+        // Each of the thread's windows hears it; the innermost one keeps the keyboard.
+        if (sent.wParam && sent.hwnd == WindowsAboveTheWaiting().back())
             KeepTheKeyboard(sent.hwnd);
         else if (!sent.wParam)
-            PutTheKeeperAway(putAway);
+            PutTheKeepersAway();
     } else if (sent.message == WM_MOUSEACTIVATE && DepthAboveTheWaiting(sent.hwnd)) {
         // The offer may be heard only after the user has gone on to another program.
         ArrangeAboveTheWaiting(ProgramIsActive());

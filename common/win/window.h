@@ -97,6 +97,7 @@ private:
     HWND top = nullptr, waitingOwner = nullptr, box = nullptr;
     bool over = false, inUse = false;
     HHOOK activating, switching, following = nullptr;
+    DWORD followed = 0;  // the thread of the window in use, where another's
 };
 
 // The window that the user works in: the innermost of those above the waiting ones, whichever thread's, the thread's

@@ -12,6 +12,7 @@
 // KORVELT_WINDOW_WALK_SEED and KORVELT_WINDOW_WALK_STEPS choose another walk than the short one of every test run.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -94,25 +95,20 @@ protected:
 
 private:
     // The model of what the user sees.
-    Mode mode = Mode::normal, modeBeforeFullScreen = Mode::normal;
+    Mode mode = Mode::normal;
     std::vector<Waiting> waits;
     bool editorInUse = true;
     // The editor's window that the keys go back to as the last of its waits ends; null until seen, where unknown.
     HWND beneath = nullptr;
     // Where the keys must be after this step; null where any of the editor's windows may have them.
     HWND keysAfterStep = nullptr;
-    // Since the other program was used while something of the batch waited. The window manager hands the keys on, as
-    // a window goes, to the window that had them last before it, and the editor keeps them from that program only for
-    // the windows of its own thread, not for the log's: it is unknown which of the two has them as such a wait ends.
-    bool otherUsedWhileWaiting = false, keysUnknown = false;
-    // Since the user came back from the other program while something waited. The window manager then hands the keys
-    // to the window that the system activates as the last wait ends, its owner, rather than to the one that had them
-    // before the wait; either is the editor's.
-    bool cameBackWhileWaiting = false;
-    // Since the other program has the keys without the editor's knowing, the window manager having given them to it as
-    // a wait ended, or since a click has raised a window that waits beside the log and left the keys with that program:
-    // until a click on the editor, the editor's windows may stand above that program, and the one clicked above the
-    // windows that wait.
+    // Since the other program was used while something waited, and since the user came back from it while something
+    // waited. The window manager then hands the keys, as the last wait ends, to the window that the system activates,
+    // its owner, rather than to the one that had them before the wait; either is the editor's.
+    bool otherUsedWhileWaiting = false, cameBackWhileWaiting = false;
+    // Since a click on a window that waits has raised it and left the keys with the other program, the innermost wait
+    // being another thread's: until a click on the editor, the editor's windows may stand above that program, and the
+    // one clicked above the windows that wait.
     bool editorUnaware = false;
     int boxesToCome = 0;
 
@@ -125,6 +121,7 @@ private:
 
     int Below(int count) { return static_cast<int>(random() % count); }
     bool IsEditors(HWND window) { return window && ProcessOf(window) == editor->Id(); }
+    static DWORD ThreadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
     void ComeBack() { cameBackWhileWaiting = cameBackWhileWaiting || std::exchange(otherUsedWhileWaiting, false); }
     HWND KeysNow();
     Mode FrameMode();
@@ -210,14 +207,14 @@ Mode WindowWalk::FrameMode() {
 void WindowWalk::ClickEditor(HWND window, Point point) {
     ClickOnScreen(point);
     // The system gives the keys to the window that a waiting one waits for only within its own thread, and the log has
-    // one of its own: a click on another waiting window leaves them where they were.
-    if (!waits.empty() && waits.back().kind == Kind::batchLog && window != waits.back().window) {
+    // one of its own: a click on a waiting window of the other thread leaves them where they were.
+    if (!waits.empty() && ThreadOf(window) != ThreadOf(waits.back().window)) {
         editorUnaware = editorUnaware || !editorInUse;
         return;
     }
     editorUnaware = false;
     editorInUse = true;
-    if (!waits.empty() && waits.back().kind != Kind::batchLog && waits.back().kind != Kind::batchBox)
+    if (!waits.empty())
         ComeBack();
     if (waits.empty())
         beneath = window;
@@ -241,6 +238,11 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
                                ClickEditor(frame, OnScreen(frame, {150, client.height - 6}));
                            }});
         caption("click the frame's caption", frame);
+        // With nothing waiting, a click on it would open a menu.
+        if (!waits.empty())
+            actions.push_back({"click the frame's menu bar", [this] {
+                                   ClickEditor(frame, OnScreen(frame, {20, -GetSystemMetrics(SM_CYMENU) / 2}));
+                               }});
         actions.push_back({"click the other program", [this] {
                                ClickOnScreen(otherAside);
                                otherUsedWhileWaiting = otherUsedWhileWaiting || !waits.empty();
@@ -257,6 +259,12 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
     actions.push_back({"click the ToolBrush window", [=, this] {
                            ClickEditor(toolBrush, OnScreen(toolBrush, {4, toolBrushClient.height - 4}));
                        }});
+    if (const auto log = std::ranges::find(waits, Kind::batchLog, &Waiting::kind); log != waits.end()) {
+        const HWND window = log->window, text = Dialog{window}.Control(IDC_BATCHSTATUS_LOG);
+        actions.push_back({"click the batch log's text",
+                           [=, this] { ClickEditor(window, OnScreen(text, Middle(ClientRect(text)))); }});
+        caption("click the batch log's caption", window);
+    }
 }
 
 void WindowWalk::Opened(Kind kind, const Dialog& dialog) {
@@ -274,8 +282,7 @@ void WindowWalk::Ended(bool byKeys) {
     waits.pop_back();
     if (!byKeys) {
         editorInUse = true;
-        if (ended.kind != Kind::batchLog && ended.kind != Kind::batchBox)
-            ComeBack();
+        ComeBack();
     }
     if (ended.kind == Kind::batchBox)
         WaitForBatch();
@@ -284,13 +291,6 @@ void WindowWalk::Ended(bool byKeys) {
     keysAfterStep = waits.empty() ? beneath : waits.back().window;
     if (waits.empty() && std::exchange(cameBackWhileWaiting, false))
         keysAfterStep = beneath = nullptr;
-    if (otherUsedWhileWaiting) {
-        keysAfterStep = nullptr;
-        keysUnknown = true;
-        otherUsedWhileWaiting = !waits.empty();
-        if (waits.empty())
-            beneath = nullptr;
-    }
 }
 
 // Until its next box, or until it has converted all that it can.
@@ -320,10 +320,6 @@ void WindowWalk::StartBatch(const std::string& names, int boxes) {
     const Dialog log = BatchLog();
     if (waits.empty() || waits.back().window != log.window)
         waits.push_back({Kind::batchLog, log.window});
-    // The editor keeps the keys from the other program only for windows of its own thread, and the log has one of its
-    // own: it is as though the user had gone to the other program while the log waited.
-    if (std::exchange(cameBackWhileWaiting, false))
-        otherUsedWhileWaiting = true;
     boxesToCome = boxes;
     WaitForBatch();
     editorInUse = true;
@@ -392,8 +388,6 @@ void WindowWalk::AddWaitAnswers(std::vector<Action>& actions) {
 }
 
 void WindowWalk::ChangeMode(const std::string& keys, Mode next) {
-    if (next == Mode::fullScreen)
-        modeBeforeFullScreen = mode;
     PressKey(keys);
     EXPECT_TRUE(WaitUntil([&] { return FrameMode() == next; }))
         << "the frame is " << modeNames[static_cast<int>(FrameMode())] << ", not " << modeNames[static_cast<int>(next)];
@@ -425,7 +419,8 @@ void WindowWalk::AddCommands(std::vector<Action>& actions) {
                            Opened(Kind::layerBox, WaitForMessageBox(editor->Id()));
                        }});
     if (mode == Mode::fullScreen) {
-        actions.push_back({"Window > Full screen, back", [this] { ChangeMode("alt+w f", modeBeforeFullScreen); }});
+        // Chosen again, it leaves full screen for the normal mode, whichever came before.
+        actions.push_back({"Window > Full screen, again", [this] { ChangeMode("alt+w f", Mode::normal); }});
         return;
     }
     actions.push_back({"Window > Normal", [this] { ChangeMode("alt+w n", Mode::normal); }});
@@ -526,12 +521,6 @@ std::string WindowWalk::Describe(const Screen& screen) {
 // The window manager and the editor answer in their own time, within milliseconds; a look must show the same twice
 // running. The walk goes on only while all is well, and a fault is reported after a few seconds.
 void WindowWalk::Check() {
-    if (std::exchange(keysUnknown, false)) {
-        HWND keys = nullptr;
-        (void)WaitUntil([&] { return (keys = KeysNow()) || LookAtScreen().keys == other; });
-        editorInUse = IsEditors(keys);
-        editorUnaware = !editorInUse;
-    }
     const ULONGLONG deadline = GetTickCount64() + settling;
     Screen screen;
     std::string problem;

@@ -25,13 +25,19 @@ std::string batchFolder;
 // From the first file until the batch has ended and its log has been closed, whichever comes last.
 std::optional<OtherWindowsWait> batchWait;
 HWND batchLog = nullptr;  // until then
+HWND batchStartedFrom = nullptr;
 bool converting = false;
 
-// The windows beneath go before the log, so that the one that had the keyboard can take it back as the log goes.
+// The windows beneath go before the log, so that the one that had the keyboard can take it back as the log goes. The
+// system activates the log's owner, the frame, as the log goes: the window that the batch was started from takes the
+// activation back, before the window manager's offer of the keyboard is answered.
 void EndBatch() {
     batchLog = nullptr;
     batchWait.reset();
     CloseBatchStatus();
+    if (IsWindow(batchStartedFrom) && IsWindowVisible(batchStartedFrom) && IsWindowEnabled(batchStartedFrom) &&
+        GetActiveWindow())
+        SetActiveWindow(batchStartedFrom);
 }
 
 void ShowTargets(HWND panel) {
@@ -91,6 +97,7 @@ bool ConvertFile(int number, const std::string& source) {
 }  // namespace
 
 void RunBatchConversion(HWND owner) {
+    batchStartedFrom = GetActiveWindow();
     if (!OpenBatchStatus())
         return ReportOutOfMemory();
     const ChosenFiles sources = ChooseSources(owner);

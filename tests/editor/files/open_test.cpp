@@ -242,6 +242,45 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
     Quit();
 }
 
+// The user works in another program while a box of the batch waits, and again once the batch has ended, and each time
+// comes back: the keys go back to the log as the box ends, and to the frame as the log ends, not to that program.
+TEST_F(Batch, GivesTheKeysBackToTheEditorAfterAnotherProgram) {
+    OpenBesideABatchsFiles();
+    // Beside the frame, which comes above it when clicked.
+    constexpr Rect framePlace{0, 0, 800, 600};
+    Deliver(frame, WM_SYSCOMMAND, SC_RESTORE);
+    ASSERT_TRUE(WaitUntil([&] { return PlaceWindow(frame, framePlace), WindowRect(frame) == framePlace; }));
+    const Rect client = ClientRect(frame);
+    const Point frameAside{client.width - 40, client.height - 40};
+    ClickOnScreen(frame, frameAside);
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; }));
+    const HWND other = CreateWindowEx(0, "static", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 820, 100, 300,
+                                      200, nullptr, nullptr, nullptr, nullptr);
+    const auto goAndComeBack = [&](HWND window, Point point) {
+        ClickOnScreen(other, Middle(ClientRect(other)));
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == other; })) << "the other program has not the keys";
+        ClickOnScreen(window, point);
+    };
+
+    const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("whole.tif" "damaged.tif")");
+    const Dialog box = WaitForMessageBox(editor->Id());
+    ASSERT_NO_FATAL_FAILURE(goAndComeBack(frame, frameAside));
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keys";
+    PressKey("Return");
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
+
+    const HWND text = status.Control(IDC_BATCHSTATUS_LOG);
+    ASSERT_NO_FATAL_FAILURE(goAndComeBack(text, Middle(ClientRect(text))));
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    PressKey("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(status.window); }));
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; })) << "the frame has not the keys";
+    PressKey("F7");
+    NextDialog("Image informations").Close();
+    DestroyWindow(other);
+}
+
 // The log shows the files as they go by and ends at once at its OK, while the editor is busy with a file: nothing that
 // its own window does waits for the one that converts.
 TEST_F(Batch, ItsLogStaysAliveWhileAFileIsConverted) {
