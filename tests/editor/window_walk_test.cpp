@@ -291,6 +291,11 @@ void WindowWalk::Ended(bool byKeys) {
     keysAfterStep = waits.empty() ? beneath : waits.back().window;
     if (waits.empty() && std::exchange(cameBackWhileWaiting, false))
         keysAfterStep = beneath = nullptr;
+    // As the last wait ends in full screen, the frame comes back from standing aside, and the window manager gives the
+    // keys to a window that goes full screen: the frame may take them from the window beneath, as the system would
+    // give them to the frame, the owner of what ended.
+    if (waits.empty() && mode == Mode::fullScreen)
+        keysAfterStep = beneath = nullptr;
 }
 
 // Until its next box, or until it has converted all that it can.
