@@ -236,6 +236,21 @@ TEST_F(FrameTest, RunsWithAnySettingsFile) {
     }
 }
 
+// Wine may take the pointer for itself while the frame fills the screen and has the keys; once the frame has left full
+// screen, a click on another of the editor's windows gives that window the keys again.
+TEST_F(FrameTest, AfterFullScreenAClickGivesAnotherWindowTheKeys) {
+    Open(RandomDib({5, 5}, 24));
+    Command(IDM_FULL_SCREEN);
+    const Rect client = ClientRect(frame);
+    ClickOnScreen(frame, {client.width - 40, client.height - 40});
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; }));
+    // Chosen again, it leaves full screen.
+    Command(IDM_FULL_SCREEN);
+    const HWND toolBrush = Bar("ToolBrush");
+    ClickOnScreen(toolBrush, {4, ClientRect(toolBrush).height - 4});
+    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == toolBrush; })) << "the keys stayed with the frame";
+}
+
 TEST_F(FrameTest, ChangesBetweenItsThreeWindowModes) {
     const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     Start();

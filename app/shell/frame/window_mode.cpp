@@ -22,6 +22,21 @@ void ReframeAt(Rect place, bool borders) {
     SetWindowPos(frameWindow, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
+// Under X, Wine takes the pointer for itself while a window that fills the screen is the one in use, and keeps it after
+// that window has shrunk: clicks then reach no window manager, which gives no other window the keys. A confinement of
+// another size first makes it let go, one pixel short of the screen on the side away from the pointer, which stays
+// where it is.
+void FreeThePointer() {
+    const Point at = CursorPosition(nullptr);
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (at.x < screen.right - 1)
+        --screen.right;
+    else
+        ++screen.left;
+    ClipCursor(&screen);
+    ClipCursor(nullptr);
+}
+
 // The windows that the frame owns go with it, as the system would take them.
 void SetFrameTopmost(bool topmost) {
     std::vector<HWND> windows = EditorWindows();
@@ -44,6 +59,7 @@ void ChangeMode(WORD mode) {
         ReframeAt(Rect::Of(screenSize), false);
     } else if (windowMode == IDM_FULL_SCREEN) {
         ReframeAt(fullScreenSavedRect, true);
+        FreeThePointer();
     }
     SetFrameTopmost(mode != IDM_NORMAL_WINDOW);
     windowMode = mode;
