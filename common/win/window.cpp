@@ -440,7 +440,8 @@ OtherWindowsWait::~OtherWindowsWait() {
         if (ProgramIsActive())
             SendMessage(OwnKeeper(), showAnew, 0, 0);
     }
-    if (!outer)
+    // The keeper is the thread's, and another module's wait may still go on.
+    if (!outer && WindowsAboveTheWaiting().empty())
         PutTheKeeperAway(putAwayLater);
     std::erase_if(raised, [](HWND window) { return !IsWindow(window) || !IsTopmost(window); });
     SetTopmost(raised, false);
