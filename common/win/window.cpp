@@ -247,7 +247,6 @@ HWND KeeperOf(DWORD thread) {
 
 // Asks the keeper to be shown anew, or put away, at once or after a while; or to ask another thread's keeper to be
 // shown anew, which that thread may do before the window manager hears that a window of this one has the keyboard.
-// Shown anew for a box, the keeper is told the box's owner.
 constexpr UINT showAnew = WM_APP, putAway = WM_APP + 1, putAwayLater = WM_APP + 2, showThatAnew = WM_APP + 3;
 constexpr UINT_PTR putAwayTimer = 1;
 constexpr UINT keeperStaysFor = 3000;  // milliseconds
@@ -257,11 +256,6 @@ std::atomic<WNDPROC> staticProcedure;  // the same for every thread's keeper
 LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case showAnew:
-        // A thread that is not the active one holds no window active, and the system activates the box's owner only
-        // after the box has gone, when the window manager may have offered the keeper the keyboard already: the owner
-        // is held active here meanwhile, beneath the box, which stays the one in use.
-        if (const auto owner = reinterpret_cast<HWND>(wparam); owner && !GetActiveWindow())
-            SetActiveWindow(owner);
         KillTimer(keeper, putAwayTimer);
         ShowWindow(keeper, SW_HIDE);
         SetWindowPos(keeper, HWND_BOTTOM, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
@@ -270,9 +264,9 @@ LRESULT CALLBACK KeeperProcedure(HWND keeper, UINT message, WPARAM wparam, LPARA
         // At once where this thread waits itself, since a click on the box may end it meanwhile; a thread that only
         // follows another's wait never waits for that thread.
         if (InnermostWait())
-            SendMessage(reinterpret_cast<HWND>(wparam), showAnew, lparam, 0);
+            SendMessage(reinterpret_cast<HWND>(wparam), showAnew, 0, 0);
         else
-            PostMessage(reinterpret_cast<HWND>(wparam), showAnew, lparam, 0);
+            PostMessage(reinterpret_cast<HWND>(wparam), showAnew, 0, 0);
         return 0;
     case putAwayLater: SetTimer(keeper, putAwayTimer, keeperStaysFor, nullptr); return 0;
     case WM_TIMER:
@@ -315,12 +309,11 @@ void KeepTheKeyboard(HWND window) {
     const HWND ownKeeper = OwnKeeper();
     if (!ownKeeper)
         return;
-    const HWND owner = GetWindow(window, GW_OWNER);
-    const DWORD thread = GetWindowThreadProcessId(owner, nullptr);
+    const DWORD thread = GetWindowThreadProcessId(GetWindow(window, GW_OWNER), nullptr);
     if (thread == GetCurrentThreadId())
-        PostMessage(ownKeeper, showAnew, reinterpret_cast<WPARAM>(owner), 0);
+        PostMessage(ownKeeper, showAnew, 0, 0);
     else if (const HWND keeper = KeeperOf(thread))
-        PostMessage(ownKeeper, showThatAnew, reinterpret_cast<WPARAM>(keeper), reinterpret_cast<LPARAM>(owner));
+        PostMessage(ownKeeper, showThatAnew, reinterpret_cast<WPARAM>(keeper), 0);
 }
 
 // The keeper has nothing to do while another program is in use, where the window manager would keep it above the
