@@ -106,9 +106,9 @@ private:
     // waited. The window manager then hands the keys, as the last wait ends, to the window that the system activates,
     // its owner, rather than to the one that had them before the wait; either is the editor's.
     bool otherUsedWhileWaiting = false, cameBackWhileWaiting = false;
-    // Since a click on a window that waits has raised it and left the keys with the other program, the innermost wait
-    // being another thread's: until a click on the editor, the editor's windows may stand above that program, and the
-    // one clicked above the windows that wait.
+    // Since a click on the caption of a window that waits has raised it and left the keys with the other program, the
+    // innermost wait being another thread's: until a click on the editor, the editor's windows may stand above that
+    // program, and the one clicked above the windows that wait.
     bool editorUnaware = false;
     int boxesToCome = 0;
 
@@ -132,7 +132,7 @@ private:
     void AddClicks(std::vector<Action>& actions);
     void AddWaitAnswers(std::vector<Action>& actions);
     void AddCommands(std::vector<Action>& actions);
-    void ClickEditor(HWND window, Point point);
+    void ClickEditor(HWND window, Point point, bool onCaption = false);
     void Opened(Kind kind, const Dialog& dialog);
     void Ended(bool byKeys);
     void ChangeMode(const std::string& keys, Mode next);
@@ -204,11 +204,12 @@ Mode WindowWalk::FrameMode() {
 
 // A click on a window of the editor makes it the program in use; with nothing waiting, the keys go to that window.
 // While something waits they stay with it, and go back where they were as the last wait ends.
-void WindowWalk::ClickEditor(HWND window, Point point) {
+void WindowWalk::ClickEditor(HWND window, Point point, bool onCaption) {
     ClickOnScreen(point);
     // The system gives the keys to the window that a waiting one waits for only within its own thread, and the log has
-    // one of its own: a click on a waiting window of the other thread leaves them where they were.
-    if (!waits.empty() && ThreadOf(window) != ThreadOf(waits.back().window)) {
+    // one of its own: a click on the caption of a waiting window of the other thread, which only the window manager
+    // hears of, leaves them where they were.
+    if (onCaption && !waits.empty() && ThreadOf(window) != ThreadOf(waits.back().window)) {
         editorUnaware = editorUnaware || !editorInUse;
         return;
     }
@@ -226,7 +227,7 @@ void WindowWalk::AddClicks(std::vector<Action>& actions) {
     const auto caption = [&](const std::string& name, HWND window) {
         if (GetTickCount64() - captionClicked[window] > doubleClickTime)
             actions.push_back({name, [=, this] {
-                                   ClickEditor(window, CaptionOf(window));
+                                   ClickEditor(window, CaptionOf(window), true);
                                    captionClicked[window] = GetTickCount64();
                                }});
     };

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "app/resources/dialogs/files.h"
 #include "common/win/files.h"
 #include "common/win/paths.h"
@@ -243,9 +245,11 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
 }
 
 // The user works in another program while a box of the batch waits, and again once the batch has ended, and each time
-// comes back: the keys go back to the log as the box ends, and to the frame as the log ends, not to that program.
+// comes back by a click on a window that waits, of the frame's thread or of the log's, which has one of its own: the
+// keys go to the box, to the log as the box ends, and to the frame as the log ends, not to that program.
 TEST_F(Batch, GivesTheKeysBackToTheEditorAfterAnotherProgram) {
     OpenBesideABatchsFiles();
+    WriteBytes("damaged2.tif", ReadBytes("damaged.tif"));
     // Beside the frame, which comes above it when clicked.
     constexpr Rect framePlace{0, 0, 800, 600};
     Deliver(frame, WM_SYSCOMMAND, SC_RESTORE);
@@ -262,17 +266,22 @@ TEST_F(Batch, GivesTheKeysBackToTheEditorAfterAnotherProgram) {
         ClickOnScreen(window, point);
     };
 
-    const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("whole.tif" "damaged.tif")");
-    const Dialog box = WaitForMessageBox(editor->Id());
-    ASSERT_NO_FATAL_FAILURE(goAndComeBack(frame, frameAside));
-    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keys";
-    PressKey("Return");
-    EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("whole.tif" "damaged.tif" "damaged2.tif")");
+    const HWND text = status.Control(IDC_BATCHSTATUS_LOG);
+    const std::pair<HWND, Point> ways[] = {{frame, frameAside}, {text, Middle(ClientRect(text))}};
+    for (const auto& [window, point] : ways) {
+        const Dialog box = WaitForMessageBox(editor->Id());
+        ASSERT_NO_FATAL_FAILURE(goAndComeBack(window, point));
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keys";
+        PressKey("Return");
+        EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    }
     ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
 
-    const HWND text = status.Control(IDC_BATCHSTATUS_LOG);
-    ASSERT_NO_FATAL_FAILURE(goAndComeBack(text, Middle(ClientRect(text))));
-    ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    for (const auto& [window, point] : ways) {
+        ASSERT_NO_FATAL_FAILURE(goAndComeBack(window, point));
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
+    }
     PressKey("Return");
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(status.window); }));
     EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == frame; })) << "the frame has not the keys";
