@@ -523,12 +523,13 @@ LRESULT CALLBACK OtherWindowsWait::FollowTheActivation(int code, WPARAM wparam, 
     } else if (IsClickOnAWaitingWindow(sent)) {
         // Whether or not the system finds a window to take the keyboard, which it looks for in this thread only.
         ArrangeAboveTheWaiting(true);
-        // Where the innermost window is another thread's, as a batch's log is, the keyboard that the window manager
-        // offers the window clicked finds none here to take it: that thread's keeper is shown anew, which the window
-        // manager offers it next, and which gives it to the window that had it last there. That window is activated
-        // only then, and so keeps the keyboard for the window beneath it in turn.
+        // Coming back from another program, where the innermost window is another thread's, as a batch's log is, the
+        // keyboard that the window manager offers the window clicked finds none here to take it: that thread's keeper
+        // is shown anew, which the window manager offers it next, and which gives it to the window that had it last
+        // there. That window is activated only then, and so keeps the keyboard for the window beneath it in turn.
+        // While the program is in use already the keeper stays where it is, next to the window that has the keyboard.
         const DWORD thread = GetWindowThreadProcessId(WindowsAboveTheWaiting().back(), nullptr);
-        if (const HWND keeper = thread != GetCurrentThreadId() ? KeeperOf(thread) : nullptr)
+        if (const HWND keeper = thread != GetCurrentThreadId() && !ProgramIsActive() ? KeeperOf(thread) : nullptr)
             PostMessage(keeper, showAnew, 0, 0);
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
