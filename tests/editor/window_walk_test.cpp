@@ -466,8 +466,9 @@ std::string WindowWalk::Problem(const Screen& screen) {
     const HWND keysWindow = keys < std::ssize(screen.stacked) ? screen.stacked[keys].window : nullptr;
     std::vector<HWND> editorWindows;
     for (const ScreenWindow& entry : screen.stacked)
-        // A minimized window keeps its place in the stacking, off the screen.
-        if (IsEditors(entry.window) && !entry.minimized)
+        // A minimized window keeps its place in the stacking, off the screen; a window without size, a keeper of the
+        // keys, never comes on it.
+        if (IsEditors(entry.window) && !entry.minimized && !WindowRect(entry.window).Empty())
             editorWindows.push_back(entry.window);
 
     if (at([&](const ScreenWindow& entry) { return entry.id == other; }) == std::ssize(screen.stacked))
