@@ -270,10 +270,13 @@ TEST_F(Batch, GivesTheKeysBackToTheEditorAfterAnotherProgram) {
     const HWND text = status.Control(IDC_BATCHSTATUS_LOG);
     const std::pair<HWND, Point> ways[] = {{frame, frameAside}, {text, Middle(ClientRect(text))}};
     for (const auto& [window, point] : ways) {
+        // The user sees the box come up, with the keys, before going to the other program.
         const Dialog box = WaitForMessageBox(editor->Id());
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keys";
         ASSERT_NO_FATAL_FAILURE(goAndComeBack(window, point));
         ASSERT_TRUE(WaitUntil([&] { return KeyboardWindow() == box.window; })) << "the box has not the keys";
         PressKey("Return");
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box.window); }));
         EXPECT_TRUE(WaitUntil([&] { return KeyboardWindow() == status.window; })) << "the log has not the keys";
     }
     ASSERT_TRUE(WaitUntil([&] { return status.Text(IDC_BATCHSTATUS_LOG).find("Total") != std::string::npos; }));
