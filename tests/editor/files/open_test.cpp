@@ -233,9 +233,11 @@ TEST_F(Batch, GivesTheKeysBackToTheWindowBeneathAsEachOfItsWindowsEnds) {
     ClickOnScreen(frame, frameAside);
     ASSERT_TRUE(hasTheKeys(frame));
     const Dialog status = ConvertFiles(FormatId::Tiff, FormatId::Bmp, R"("whole.tif" "damaged.tif")");
+    // The log waits beneath the box, disabled, and so is closed here by a message, once the box has the keys.
     const Dialog box = WaitForMessageBox(editor->Id());
-    status.Close();
     ASSERT_TRUE(hasTheKeys(box.window)) << "the box has not the keys";
+    status.Close();
+    ASSERT_TRUE(hasTheKeys(box.window)) << "the box has not the keys after the log";
     PressKey("Return");
     EXPECT_TRUE(hasTheKeys(frame)) << "the frame has not the keys after the batch";
     PressKey("F7");
